@@ -1,0 +1,44 @@
+# Our own code builds with every warning as an error; third-party headers are
+# included as system headers and do not count.
+function(ostrel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# A tool that ships in "third party/" beside the program.
+function(ostrel_third_party_tool target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${OSTREL_TOOL_DIR}")
+  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}/third party")
+endfunction()
+
+# A program that ships beside the main executable.
+function(ostrel_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${OSTREL_BIN_DIR}")
+  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endfunction()
+
+# One library per subsystem: every .cpp of src/<name>/ (logic, no widgets)
+# becomes ostrel_<name>; every .cpp of src/<name>/widgets/ becomes
+# ostrel_<name>_widgets, which may use Qt Widgets.
+function(ostrel_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS;WIDGET_DEPS" ${ARGN})
+  file(GLOB _logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(_logic)
+    add_library(ostrel_${name} STATIC ${_logic})
+  else()
+    add_library(ostrel_${name} INTERFACE)
+  endif()
+  if(_logic)
+    target_include_directories(ostrel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ostrel_${name} PUBLIC ${ARG_DEPS})
+    ostrel_warnings(ostrel_${name})
+  else()
+    target_include_directories(ostrel_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ostrel_${name} INTERFACE ${ARG_DEPS})
+  endif()
+  file(GLOB _widgets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/widgets/*.cpp)
+  if(_widgets)
+    add_library(ostrel_${name}_widgets STATIC ${_widgets})
+    target_link_libraries(ostrel_${name}_widgets PUBLIC ostrel_${name} ${ARG_WIDGET_DEPS} Qt6::Widgets)
+    ostrel_warnings(ostrel_${name}_widgets)
+  endif()
+endfunction()

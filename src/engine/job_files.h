@@ -1,0 +1,28 @@
+// The checks a job's two paths pass before anything runs.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/tache.h"
+
+namespace ostrel {
+
+inline constexpr int kJobFilesOk = 0;
+inline constexpr int kJobFilesSameFile = 1;
+inline constexpr int kJobFilesInputMissing = 2;
+inline constexpr int kJobFilesInputEmpty = 3;
+inline constexpr int kJobFilesInputTooLarge = 4;
+
+// Inputs of this size or more are refused (2^31 - 1).
+inline constexpr int64_t kInputSizeLimit = 2147483647;
+
+// 0 when the job may go on; else 1 (the output is the input, whatever the
+// spelling: letter case, a relative path, a symlink or a hard link), 2 (input
+// missing or a folder), 3 (input empty or unreadable), 4 (input too large).
+int CheckJobFiles(const tache& job);
+
+// The catalogue message that reports a CheckJobFiles result (39, 40, 41, 78),
+// or -1 for 0.
+int MessageOfJobFilesResult(int result);
+
+}  // namespace ostrel

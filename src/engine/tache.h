@@ -1,0 +1,69 @@
+// The job record: one conversion of one file by one outside tool.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/display_targets.h"
+#include "engine/formats.h"
+
+namespace ostrel {
+
+// The process the runner launched (the relay, or the tool in direct mode).
+struct ProcessInfo {
+    pid_t processId = -1;
+    int pidFd = -1;       // a pidfd of that process while the runner holds it
+    int exitStatus = -1;  // its exit code once reaped
+};
+
+// The values a worker and the UI thread share are atomics; everything else is
+// written by one side at a time (the starter before the runner begins, the
+// runner while it runs, the end handling after it has ended).
+class tache {
+public:
+    tache(std::string input, std::string output, int direction);
+    tache(const tache&) = delete;
+    tache& operator=(const tache&) = delete;
+
+    std::string inputPath;
+    std::string outputPath;
+    int32_t direction;
+    std::atomic<int32_t> state{kStateCreated};
+    std::atomic<int32_t> percent{0};
+    std::atomic<int32_t> ratio{100};
+    std::atomic<int32_t> toolPid{-1};
+    std::string commandLine;
+    int64_t startTime = 0;
+    ProcessInfo processInfo;
+    GaugeTarget* gauge = nullptr;
+    TextTarget* outputView = nullptr;
+    TextTarget* remainingLabel = nullptr;
+    std::vector<char> outputBuffer;
+    PieTarget* ratioPie = nullptr;
+    PieTarget* ratioPieBack = nullptr;
+    TextTarget* ratioLabel = nullptr;
+    TextTarget* sizeLabel = nullptr;
+    int32_t formatCode = -1;
+    int32_t archiveMode = -1;
+    TextTarget* phaseLabel = nullptr;
+    TextTarget* ratioCaption = nullptr;
+    TextTarget* statusLabel = nullptr;
+    WindowTarget* skeldaWindow = nullptr;
+    TextTarget* skeldaView = nullptr;
+    int32_t inputSizeMiB = 0;
+    bool keepLog = false;
+    std::vector<std::string> archiveEntries;
+    int32_t outputCapacity = 4096;
+    int32_t jobNumber;
+    int32_t outputLength = 0;
+};
+
+// Draws a job number, 0..32767, from the runtime's generator (seeded with the
+// clock at start-up).
+int32_t DrawJobNumber();
+
+}  // namespace ostrel

@@ -1,0 +1,46 @@
+#include "i18n/site_address.h"
+
+#include <cstdlib>
+
+namespace ostrel {
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+std::string SiteAddress() {
+    const char* site = std::getenv("OSTREL_SITE");
+    if (site != nullptr && *site != '\0') {
+        return site;
+    }
+    return std::string(kDefaultSiteAddress);
+}
+
+std::string ContactAddress() {
+    std::string domain = SiteAddress();
+    if (const auto slash = domain.find('/'); slash != std::string::npos) {
+        domain.resize(slash);
+    }
+    if (domain.starts_with("www.")) {
+        domain.erase(0, 4);
+    }
+    return "contact@" + domain;
+}
+
+std::string ExpandSiteAddress(std::string_view text) {
+    std::string expanded(text);
+    if (expanded.find('{') == std::string::npos) {
+        return expanded;
+    }
+    ReplaceAll(expanded, "{site}", SiteAddress());
+    ReplaceAll(expanded, "{contact}", ContactAddress());
+    return expanded;
+}
+
+}  // namespace ostrel

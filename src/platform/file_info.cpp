@@ -1,0 +1,85 @@
+#include "platform/file_info.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace ostrel {
+
+namespace {
+
+bool StatPath(const std::string& path, struct stat& info) {
+    return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+// The absolute path with every existing folder and symlink resolved; a
+// missing tail is appended as written.
+std::string ResolvedPath(const std::string& path) {
+    std::error_code error;
+    auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error) {
+        return std::filesystem::absolute(path).lexically_normal().string();
+    }
+    return resolved.lexically_normal().string();
+}
+
+}  // namespace
+
+bool FileExistsW(const std::string& path) {
+    struct stat info {};
+    return StatPath(path, info) && !S_ISDIR(info.st_mode);
+}
+
+bool DirectoryExistsW(const std::string& path) {
+    struct stat info {};
+    return StatPath(path, info) && S_ISDIR(info.st_mode);
+}
+
+int64_t GetFileSize64(const std::string& path) {
+    struct stat info {};
+    if (!StatPath(path, info)) {
+        return -1;
+    }
+    return static_cast<int64_t>(info.st_size);
+}
+
+bool IsFileLocked(const std::string& path) {
+    if (!FileExistsW(path)) {
+        return false;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return true;
+    }
+    bool locked = false;
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        locked = true;
+    } else {
+        flock(fd, LOCK_UN);
+        struct flock probe {};
+        probe.l_type = F_RDLCK;
+        probe.l_whence = SEEK_SET;
+        if (fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK) {
+            locked = true;
+        }
+    }
+    close(fd);
+    return locked;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) {
+        return false;
+    }
+    struct stat infoA {};
+    struct stat infoB {};
+    if (StatPath(a, infoA) && StatPath(b, infoB)) {
+        return infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+    }
+    return ResolvedPath(a) == ResolvedPath(b);
+}
+
+}  // namespace ostrel

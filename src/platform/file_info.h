@@ -1,0 +1,26 @@
+// Quiet questions about files: none of them ever shows anything.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ostrel {
+
+// The path names something whose attributes can be read, and it is not a
+// folder / it is a folder. An empty path is neither.
+bool FileExistsW(const std::string& path);
+bool DirectoryExistsW(const std::string& path);
+
+// The file's size from its attributes, -1 when they cannot be read.
+int64_t GetFileSize64(const std::string& path);
+
+// True when the file exists and we cannot read it while others may hold it:
+// it cannot be opened for reading, or another process holds a lock on it
+// (flock or a POSIX record lock) that keeps us from taking a shared one.
+bool IsFileLocked(const std::string& path);
+
+// Both paths lead to one file: the same device and inode when both exist,
+// otherwise the same absolute path once folders and symlinks are resolved.
+bool IsSameFile(const std::string& a, const std::string& b);
+
+}  // namespace ostrel
