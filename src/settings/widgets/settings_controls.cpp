@@ -1,0 +1,228 @@
+#include "settings/widgets/settings_controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QWidget>
+#include <algorithm>
+
+#include "settings/settings_file.h"
+
+namespace ostrel {
+
+namespace {
+
+QString NameOf(std::string_view control) {
+    return QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
+}
+
+// The control called `name`, or the first control of kind T inside the widget
+// of that name (a labelled edit may wrap its line edit).
+template <class T>
+T* Find(const QWidget& root, std::string_view control) {
+    const QString name = NameOf(control);
+    if (T* direct = root.findChild<T*>(name)) {
+        return direct;
+    }
+    if (auto* holder = root.findChild<QWidget*>(name)) {
+        return holder->findChild<T*>();
+    }
+    return nullptr;
+}
+
+// The language chooser's controls: in the main window once its group box has
+// moved there, in the chooser's own window before.
+template <class T>
+T* FindAnywhere(const QWidget& mainForm, std::string_view control) {
+    if (T* found = Find<T>(mainForm, control)) {
+        return found;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &mainForm) {
+            continue;
+        }
+        if (window->objectName() == NameOf(control)) {
+            if (auto* self = qobject_cast<T*>(window)) {
+                return self;
+            }
+        }
+        if (T* found = Find<T>(*window, control)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string ToStd(const QString& text) { return text.toStdString(); }
+QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// A text field's control is a line edit or a drop-down (the PSP drive);
+// the drop-down is asked first, as an editable one holds a line edit too.
+void ApplyText(QWidget& mainForm, std::string_view control, const std::string& value) {
+    if (auto* combo = mainForm.findChild<QComboBox*>(NameOf(control))) {
+        combo->setCurrentText(FromStd(value));
+    } else if (auto* edit = Find<QLineEdit>(mainForm, control)) {
+        edit->setText(FromStd(value));
+    }
+}
+
+void CaptureText(const QWidget& mainForm, std::string_view control, std::string& value) {
+    if (auto* combo = mainForm.findChild<QComboBox*>(NameOf(control))) {
+        value = ToStd(combo->currentText());
+    } else if (auto* edit = Find<QLineEdit>(mainForm, control)) {
+        value = ToStd(edit->text());
+    }
+}
+
+void ApplyNumber(QWidget& mainForm, const SettingsField& field, int value) {
+    switch (field.kind) {
+        case FieldKind::Tick:
+        case FieldKind::Selected:
+            // Unticking the selected radio button of a group does nothing;
+            // its partner's tick in the same pass moves the selection.
+            if (auto* button = Find<QAbstractButton>(mainForm, field.control)) {
+                button->setChecked(value != 0);
+            }
+            break;
+        case FieldKind::EntryIndex:
+            // An index the list does not have (a hand-edited file) keeps
+            // the current selection.
+            if (auto* combo = Find<QComboBox>(mainForm, field.control);
+                combo != nullptr && value >= -1 && value < combo->count()) {
+                combo->setCurrentIndex(value);
+            }
+            break;
+        case FieldKind::Value:
+            if (auto* spin = Find<QSpinBox>(mainForm, field.control)) {
+                spin->setValue(value);
+            }
+            break;
+        case FieldKind::Position:
+            if (auto* slider = Find<QAbstractSlider>(mainForm, field.control)) {
+                slider->setValue(value);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CaptureNumber(const QWidget& mainForm, const SettingsField& field, int& value) {
+    switch (field.kind) {
+        case FieldKind::Tick:
+        case FieldKind::Selected:
+            if (auto* button = Find<QAbstractButton>(mainForm, field.control)) {
+                value = button->isChecked() ? 1 : 0;
+            }
+            break;
+        case FieldKind::EntryIndex:
+            if (auto* combo = Find<QComboBox>(mainForm, field.control)) {
+                value = combo->currentIndex();
+            }
+            break;
+        case FieldKind::Value:
+            if (auto* spin = Find<QSpinBox>(mainForm, field.control)) {
+                value = spin->value();
+            }
+            break;
+        case FieldKind::Position:
+            if (auto* slider = Find<QAbstractSlider>(mainForm, field.control)) {
+                value = slider->value();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void ApplyFileList(QWidget& mainForm, std::string_view control,
+                   const std::vector<std::string>& names) {
+    auto* list = Find<QListWidget>(mainForm, control);
+    if (list == nullptr) {
+        return;
+    }
+    list->clear();
+    for (const std::string& name : names) {
+        auto* item = new QListWidgetItem(FromStd(name), list);  // owned by the list
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void CaptureFileList(const QWidget& mainForm, std::string_view control,
+                     std::vector<std::string>& names) {
+    auto* list = Find<QListWidget>(mainForm, control);
+    if (list == nullptr) {
+        return;
+    }
+    names.clear();
+    names.reserve(static_cast<size_t>(list->count()));
+    for (int i = 0; i < list->count(); ++i) {
+        names.push_back(ToStd(list->item(i)->text()));
+    }
+}
+
+void CaptureLanguageLine(const QWidget& mainForm, SettingsSnapshot& s) {
+    if (auto* askMe = FindAnywhere<QAbstractButton>(mainForm, "CB_AskMe")) {
+        s.askFlag = askMe->isChecked() ? 0 : 1;
+    }
+    if (auto* language = FindAnywhere<QComboBox>(mainForm, "CB_Langue")) {
+        s.language = language->currentIndex();
+    }
+    if (auto* rightLeft = FindAnywhere<QAbstractButton>(mainForm, "CB_RightLeft")) {
+        s.rightToLeft = rightLeft->isChecked() ? 1 : 0;
+    }
+    if (auto* skins = FindAnywhere<QComboBox>(mainForm, "CB_SKINS")) {
+        const int selected = skins->currentIndex();
+        s.skinEntry = selected >= 0 ? ToStd(skins->itemText(selected)) : std::string();
+    }
+}
+
+}  // namespace
+
+void ApplySettings(QWidget& mainForm) {
+    const auto fields = SettingsFields();
+    const auto count = std::min<size_t>(fields.size(), static_cast<size_t>(
+                                                           std::max(sauvervorn.fieldsRead, 0)));
+    for (const SettingsField& field : fields.first(count)) {
+        switch (field.kind) {
+            case FieldKind::Text:
+                ApplyText(mainForm, field.control, sauvervorn.*field.text);
+                break;
+            case FieldKind::FileList:
+                ApplyFileList(mainForm, field.control, sauvervorn.CLB_Lots_Fichiers);
+                break;
+            case FieldKind::Reserved:
+                break;
+            default:
+                ApplyNumber(mainForm, field, sauvervorn.*field.number);
+                break;
+        }
+    }
+}
+
+void CaptureSettings(const QWidget& mainForm) {
+    SettingsSnapshot& s = sauvervorn;
+    CaptureLanguageLine(mainForm, s);
+    for (const SettingsField& field : SettingsFields()) {
+        switch (field.kind) {
+            case FieldKind::Text:
+                CaptureText(mainForm, field.control, s.*field.text);
+                break;
+            case FieldKind::FileList:
+                CaptureFileList(mainForm, field.control, s.CLB_Lots_Fichiers);
+                break;
+            case FieldKind::Reserved:
+                break;
+            default:
+                CaptureNumber(mainForm, field, s.*field.number);
+                break;
+        }
+    }
+}
+
+}  // namespace ostrel
