@@ -22,13 +22,6 @@ constexpr std::array<ToolFile, 8> kToolSet = {{
     {"third party", "systeminfo", false},
 }};
 
-std::string ReplaceFirst(std::string text, const std::string& mark, const std::string& by) {
-    if (const auto at = text.find(mark); at != std::string::npos) {
-        text.replace(at, mark.size(), by);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::span<const ToolFile> ToolSet() { return kToolSet; }
@@ -54,7 +47,7 @@ bool CheckToolSet() {
     if (missing == nullptr) {
         return true;
     }
-    ShowMessageBox(ReplaceFirst(CatalogueText(246), "%s", missing->fileName), kMsgCustom, kBtnOk);
+    ShowMessageBox(ReplaceMark(CatalogueText(246), "%s", missing->fileName), kMsgCustom, kBtnOk);
     return false;
 }
 

@@ -39,6 +39,13 @@ void SetUsageTexts() {
 
 }  // namespace
 
+std::string ReplaceMark(std::string text, std::string_view mark, std::string_view value) {
+    if (const auto at = text.find(mark); at != std::string::npos) {
+        text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
 std::string Placeholder(int slot) { return "[" + std::to_string(slot) + "]"; }
 
 void BuildCatalogue() {

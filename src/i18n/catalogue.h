@@ -51,6 +51,9 @@ std::string ListField(std::string_view text, int k);
 // Line k of a line-feed separated list; beyond the last line, the last line.
 std::string LineField(std::string_view text, int k);
 
+// The text with its first `mark` (e.g. "%s") replaced by `value`.
+std::string ReplaceMark(std::string text, std::string_view mark, std::string_view value);
+
 // The placeholder of a slot: "[" + slot + "]".
 std::string Placeholder(int slot);
 

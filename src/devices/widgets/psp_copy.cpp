@@ -1,0 +1,57 @@
+#include "devices/widgets/psp_copy.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <memory>
+
+#include "devices/file_copy.h"
+#include "i18n/catalogue.h"
+#include "platform/file_info.h"
+#include "ui/dialogs.h"
+
+namespace ostrel {
+
+namespace {
+
+// Below this size a copy is over before a progress window would be read.
+constexpr int64_t kProgressThreshold = 32LL << 20;
+
+std::string Joined(const std::string& folder, const std::string& name) {
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWidget* parent) {
+    if (!DirectoryExistsW(pspFolder)) {
+        ShowMessageBox(CatalogueText(177), kMsgCustom, kBtnOk);
+        return;
+    }
+    const std::string destination = Joined(pspFolder, BaseName(outputPath));
+    if (FileExistsW(destination) && !AskYesNo(ReplaceMark(CatalogueText(312), "%s", destination))) {
+        ShowMessageBox(CatalogueText(179), kMsgCustom, kBtnOk);
+        return;
+    }
+    std::unique_ptr<QProgressDialog> dialog;
+    if (GetFileSize64(outputPath) >= kProgressThreshold && QApplication::instance() != nullptr) {
+        dialog = std::make_unique<QProgressDialog>(
+            QString::fromStdString(CatalogueText(168) + "\n" + destination),
+            QApplication::translate("QDialogButtonBox", "Cancel"), 0, 1000, parent);
+        dialog->setObjectName("PspCopyProgress");
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setMinimumDuration(0);
+    }
+    const int result = CopyFileAtomically(
+        outputPath, destination, [&dialog](int64_t copied, int64_t total) {
+            if (!dialog) {
+                return true;
+            }
+            dialog->setValue(total > 0 ? static_cast<int>(copied * 1000 / total) : 1000);
+            QApplication::processEvents();
+            return !dialog->wasCanceled();
+        });
+    dialog.reset();
+    ShowMessageBox(CatalogueText(result == 0 ? 178 : 179), kMsgCustom, kBtnOk);
+}
+
+}  // namespace ostrel

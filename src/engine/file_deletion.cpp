@@ -1,0 +1,64 @@
+#include "engine/file_deletion.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
+
+#include "engine/completion_actions.h"
+#include "i18n/catalogue.h"
+#include "platform/file_info.h"
+#include "ui/dialogs.h"
+
+namespace ostrel {
+
+namespace {
+
+// Qt falls back to folders named "files" and "info" in the current folder
+// when the home trash cannot be made, so make sure it can before trashing.
+bool HomeTrashAvailable() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return !data.isEmpty() && QDir().mkpath(data + "/Trash/files") &&
+           QDir().mkpath(data + "/Trash/info");
+}
+
+// Returns 0 on success, else an error number.
+int DeleteOnce(const std::string& path, bool forGood) {
+    errno = 0;
+    if (forGood) {
+        return unlink(path.c_str()) == 0 ? 0 : errno;
+    }
+    if (!HomeTrashAvailable()) {
+        return errno != 0 ? errno : ENOTDIR;
+    }
+    if (QFile::moveToTrash(QFile::decodeName(path.c_str()))) {
+        return 0;
+    }
+    return errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
+    if (!FileExistsW(path)) {
+        return true;
+    }
+    if (askFirst && !AskYesNo(CatalogueText(forGood ? 311 : 310) + path)) {
+        return false;
+    }
+    int error = DeleteOnce(path, forGood);
+    for (int retry = 0; error != 0 && retry < 3; ++retry) {
+        CurrentSystemActions().Wait(500);
+        error = DeleteOnce(path, forGood);
+    }
+    if (error != 0) {
+        ShowMessageBox(CatalogueText(94) + path + "\nError code: " + std::to_string(error),
+                       kMsgCustom, kBtnOk);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,84 @@
+#include "engine/file_deletion.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "i18n/catalogue.h"
+#include "support/recording_system_actions.h"
+#include "support/temp_dir.h"
+#include "ui/dialogs.h"
+
+namespace ostrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptedDialogs final : Dialogs {
+    std::vector<std::string> texts;
+    int answer = kResultYes;
+    int Message(const std::string& text, int, unsigned) override {
+        texts.push_back(text);
+        return answer;
+    }
+};
+
+class FileDeletionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildCatalogue();
+        fs::create_directory(dir_.File("data"));
+        setenv("XDG_DATA_HOME", dir_.File("data").c_str(), 1);
+        previous_ = SetDialogs(&dialogs_);
+    }
+    void TearDown() override { SetDialogs(previous_); }
+
+    test::TempDir dir_;
+    ScriptedDialogs dialogs_;
+    test::RecordingSystemActions system_;
+    Dialogs* previous_ = nullptr;
+};
+
+TEST_F(FileDeletionTest, ToTheTrashOrForGood) {
+    const std::string trashed = dir_.Write("game.iso", "iso");
+    EXPECT_TRUE(DeleteFileWithRetry(trashed, false, false));
+    EXPECT_FALSE(fs::exists(trashed));
+    EXPECT_TRUE(fs::exists(dir_.File("data/Trash/files/game.iso")));
+
+    const std::string gone = dir_.Write("other.iso", "iso");
+    EXPECT_TRUE(DeleteFileWithRetry(gone, true, false));
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_FALSE(fs::exists(dir_.File("data/Trash/files/other.iso")));
+    EXPECT_TRUE(dialogs_.texts.empty());
+    EXPECT_TRUE(DeleteFileWithRetry(dir_.File("never.iso"), true, true));
+    EXPECT_TRUE(dialogs_.texts.empty());
+}
+
+TEST_F(FileDeletionTest, AskingFirstAndDecliningKeepsTheFile) {
+    const std::string path = dir_.Write("game.iso", "iso");
+    dialogs_.answer = kResultNo;
+    EXPECT_FALSE(DeleteFileWithRetry(path, true, true));
+    EXPECT_TRUE(fs::exists(path));
+    ASSERT_EQ(dialogs_.texts.size(), 1u);
+    EXPECT_NE(dialogs_.texts[0].find(path), std::string::npos);
+    EXPECT_TRUE(system_.calls.empty()) << "a refusal is not retried";
+
+    dialogs_.answer = kResultYes;
+    EXPECT_TRUE(DeleteFileWithRetry(path, true, true));
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(FileDeletionTest, AFailureIsRetriedThreeTimesThenReported) {
+    // A trash that cannot be made: its folder would have to live under a file.
+    dir_.Write("blocker", "");
+    setenv("XDG_DATA_HOME", dir_.File("blocker/data").c_str(), 1);
+    const std::string path = dir_.Write("game.iso", "iso");
+    EXPECT_FALSE(DeleteFileWithRetry(path, false, false));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(system_.calls, (std::vector<std::string>(3, "wait 500")));
+    ASSERT_EQ(dialogs_.texts.size(), 1u);
+    EXPECT_EQ(dialogs_.texts[0].rfind("Error while deleting\n" + path + "\nError code: ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel
