@@ -247,18 +247,19 @@ const CatalogueEntry kTexts[] = {
      "Srpski: the Serbian translators ({site}/sr)\n"
      "Русский: the Russian translators ({site}/ru)\n"},
     {210, "\nPlease report any bug to the author\n{site}\n{contact}\n"},
-    // Our own texts, never exported with the translations.
-    {310, "Do you want to move this file to the trash?\n"},
-    {311, "Do you want to delete this file for good?\n"},
     {211,
      "\nIf you want to translate Vorn in another\nlanguage, please contact the author\n"
      "{site}\n{contact}\n"},
+    // Our own texts, never exported with the translations.
     {300,
      "The command line of this task would be too long for the tools (at most 2047 bytes).\n"
      "Please choose shorter file or folder names.\nThe task has been aborted"},
     {301,
      "This path holds the characters ?\" which cannot be passed to a tool.\n"
      "Please rename the file or its folder.\nThe task has been aborted"},
+    {310, "Do you want to move this file to the trash?\n"},
+    {311, "Do you want to delete this file for good?\n"},
+    {312, "A file of that name is already in the PSP folder:\n%s\nDo you want to replace it?\n"},
 };
 
 }  // namespace
