@@ -23,18 +23,23 @@ std::optional<LanguageLine> ReadLanguageLine() {
     LanguageLine result;
     std::string_view rest = *first;
     int* const numbers[] = {&result.askFlag, &result.language, &result.rightToLeft};
+    int numbersRead = 0;
     for (int* number : numbers) {
         size_t used = 0;
         const std::optional<int> value = ParseLeadingInt(rest, &used);
         if (!value) {
-            return result;  // the reader stops at the first field it cannot read
+            break;  // the reader stops at the first field it cannot read
         }
         *number = *value;
         rest.remove_prefix(used);
+        ++numbersRead;
     }
     // The catalogue has no column for another index.
     if (result.language < 0 || result.language > 15) {
         result.language = 0;
+    }
+    if (numbersRead < 3) {
+        return result;
     }
     // The rest of the line is the skin's name; taking all of it, not just one
     // word, keeps a name with spaces.

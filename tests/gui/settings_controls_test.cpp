@@ -1,0 +1,282 @@
+#include "settings/widgets/settings_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/program_paths.h"
+#include "settings/settings_file.h"
+#include "support/temp_dir.h"
+
+namespace ostrel {
+namespace {
+
+using test::ReadFile;
+using test::TempDir;
+
+QString NameOf(const SettingsField& field) {
+    return QString::fromLatin1(field.control.data(), static_cast<qsizetype>(field.control.size()));
+}
+
+// Which parent a radio button lives in: the buttons of one choice share it,
+// so selecting one deselects the others as in the real window.
+QString RadioGroupOf(const QString& name) {
+    if (name == "RB_Options_Ciso" || name == "RB_Options_Skelda") {
+        return "compressor";
+    }
+    const int number = name.mid(QString("RB_Options_").size()).toInt();
+    return QString("group %1").arg((number - 1) / 3);
+}
+
+// A window holding one control of the right kind and name per line of the
+// table, and a separate language chooser window.
+class ControlsForm {
+public:
+    ControlsForm() {
+        form_.setObjectName("F_MainForm");
+        std::map<QString, QWidget*> groups;
+        for (const SettingsField& field : SettingsFields()) {
+            const QString name = NameOf(field);
+            QWidget* control = nullptr;
+            switch (field.kind) {
+                case FieldKind::Text:
+                    if (name == "CB_Options_LettrePSP") {
+                        auto* drives = new QComboBox(&form_);
+                        drives->addItems({"", "/media/psp", "/mnt/usb"});
+                        control = drives;
+                    } else {
+                        control = new QLineEdit(&form_);
+                    }
+                    break;
+                case FieldKind::Tick:
+                    control = new QCheckBox(&form_);
+                    break;
+                case FieldKind::Selected: {
+                    QWidget*& group = groups[RadioGroupOf(name)];
+                    if (group == nullptr) {
+                        group = new QWidget(&form_);
+                    }
+                    control = new QRadioButton(group);
+                    break;
+                }
+                case FieldKind::EntryIndex: {
+                    auto* combo = new QComboBox(&form_);
+                    for (int i = 0; i < 100; ++i) {
+                        combo->addItem(QString("entry %1").arg(i));
+                    }
+                    control = combo;
+                    break;
+                }
+                case FieldKind::Value: {
+                    auto* spin = new QSpinBox(&form_);
+                    spin->setRange(1, 9);
+                    control = spin;
+                    break;
+                }
+                case FieldKind::Position: {
+                    auto* slider = new QSlider(&form_);
+                    slider->setRange(32, 255);
+                    control = slider;
+                    break;
+                }
+                case FieldKind::FileList:
+                    control = new QListWidget(&form_);
+                    break;
+                case FieldKind::Reserved:
+                    break;
+            }
+            if (control != nullptr) {
+                control->setObjectName(name);
+            }
+        }
+        chooser_.setObjectName("F_Langue");
+        auto* askMe = new QCheckBox(&chooser_);
+        askMe->setObjectName("CB_AskMe");
+        askMe->setChecked(true);
+        auto* language = new QComboBox(&chooser_);
+        language->setObjectName("CB_Langue");
+        for (int i = 0; i < 16; ++i) {
+            language->addItem(QString("language %1").arg(i));
+        }
+        auto* rightLeft = new QCheckBox(&chooser_);
+        rightLeft->setObjectName("CB_RightLeft");
+        auto* skins = new QComboBox(&form_);
+        skins->setObjectName("CB_SKINS");
+        skins->addItems({" tovesk3", " other skin"});
+    }
+
+    QWidget& form() { return form_; }
+    QWidget& chooser() { return chooser_; }
+    template <class T>
+    T* Get(const QString& name) {
+        T* found = form_.findChild<T*>(name);
+        return found != nullptr ? found : chooser_.findChild<T*>(name);
+    }
+
+    // Every control's state as one text, for comparing two windows.
+    std::map<std::string, std::string> States() {
+        std::map<std::string, std::string> states;
+        for (QWidget* w : form_.findChildren<QWidget*>()) {
+            QString state;
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                state = "text:" + edit->text();
+            } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+                state = box->isChecked() ? "on" : "off";
+            } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                state = QString("index:%1").arg(combo->currentIndex());
+            } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+                state = QString("value:%1").arg(spin->value());
+            } else if (auto* slider = qobject_cast<QSlider*>(w)) {
+                state = QString("position:%1").arg(slider->value());
+            } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+                for (int i = 0; i < list->count(); ++i) {
+                    state += list->item(i)->text() +
+                             (list->item(i)->checkState() == Qt::Checked ? "[x];" : "[ ];");
+                }
+            } else {
+                continue;
+            }
+            if (!w->objectName().isEmpty()) {
+                states[w->objectName().toStdString()] = state.toStdString();
+            }
+        }
+        return states;
+    }
+
+private:
+    QWidget form_;
+    QWidget chooser_;
+};
+
+class SettingsControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolderForTesting(dir_.path());
+        sauvervorn = SettingsSnapshot{};
+    }
+    void TearDown() override {
+        SetProgramFolderForTesting("");
+        sauvervorn = SettingsSnapshot{};
+    }
+    TempDir dir_;
+};
+
+// Gives every control a value different from its neighbours' and from the
+// form's initial one.
+void FillWithDistinctValues(ControlsForm& f) {
+    int n = 0;
+    for (const SettingsField& field : SettingsFields()) {
+        ++n;
+        const QString name = NameOf(field);
+        switch (field.kind) {
+            case FieldKind::Text:
+                if (auto* edit = f.Get<QLineEdit>(name)) {
+                    edit->setText(QString("path  with spaces %1 ").arg(n));
+                }
+                break;
+            case FieldKind::Tick:
+                f.Get<QCheckBox>(name)->setChecked(n % 2 == 0);
+                break;
+            case FieldKind::EntryIndex:
+                f.Get<QComboBox>(name)->setCurrentIndex(n % 100);
+                break;
+            case FieldKind::Value:
+                f.Get<QSpinBox>(name)->setValue(1 + n % 9);
+                break;
+            case FieldKind::Position:
+                f.Get<QSlider>(name)->setValue(32 + n);
+                break;
+            default:
+                break;
+        }
+    }
+    f.Get<QLineEdit>("LE_Dec_Output")->clear();
+    f.Get<QComboBox>("CB_Options_LettrePSP")->setCurrentIndex(2);
+    f.Get<QComboBox>("CB_Comp_Apres")->setCurrentIndex(-1);
+    for (const char* radio : {"RB_Options_Skelda", "RB_Options_2", "RB_Options_6", "RB_Options_7",
+                              "RB_Options_12", "RB_Options_14"}) {
+        f.Get<QRadioButton>(radio)->setChecked(true);
+    }
+    auto* list = f.Get<QListWidget>("CLB_Lots_Fichiers");
+    for (const char* name : {"/isos/b game.iso", "/isos/a.cso", "/isos/c.dax"}) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    f.Get<QComboBox>("CB_Langue")->setCurrentIndex(7);
+    f.Get<QCheckBox>("CB_RightLeft")->setChecked(true);
+    f.Get<QComboBox>("CB_SKINS")->setCurrentIndex(1);
+}
+
+TEST_F(SettingsControlsTest, EveryControlSurvivesCloseAndRestart) {
+    ControlsForm closing;
+    FillWithDistinctValues(closing);
+    CaptureSettings(closing.form());
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadFile(dir_.File("vorn.ini")).rfind("0 7 1  other skin  \n0.4.0.3\n", 0), 0u);
+
+    sauvervorn = SettingsSnapshot{};
+    ASSERT_TRUE(LoadSettings());
+    ControlsForm starting;
+    ApplySettings(starting.form());
+
+    std::map<std::string, std::string> expected = closing.States();
+    expected["CLB_Lots_Fichiers"] = "/isos/b game.iso[ ];/isos/a.cso[ ];/isos/c.dax[ ];";
+    expected.erase("CB_SKINS");  // line 1 is the start-up's, not ApplySettings'
+    std::map<std::string, std::string> actual = starting.States();
+    actual.erase("CB_SKINS");
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(expected["RB_Options_Skelda"], "on");
+    EXPECT_EQ(expected["RB_Options_Ciso"], "off");
+    EXPECT_EQ(expected["LE_Dec_Output"], "text:");
+}
+
+TEST_F(SettingsControlsTest, ShortFileLeavesTheLaterControlsAlone) {
+    dir_.Write("vorn.ini", "0 0 0  tovesk3  \n0.4.0.3\n/in.iso\n\n2\n");
+    ASSERT_TRUE(LoadSettings());
+    ControlsForm form;
+    form.Get<QSlider>("TB_Options_Main")->setValue(200);
+    form.Get<QCheckBox>("CB_Options_KillBeforeQuit")->setChecked(true);
+    form.Get<QSpinBox>("CS_Comp_Niveau")->setValue(9);
+    ApplySettings(form.form());
+    EXPECT_EQ(form.Get<QLineEdit>("LE_Comp_Input")->text(), "/in.iso");
+    EXPECT_EQ(form.Get<QComboBox>("CB_Comp_Format")->currentIndex(), 2);
+    EXPECT_EQ(form.Get<QSpinBox>("CS_Comp_Niveau")->value(), 9);
+    EXPECT_EQ(form.Get<QSlider>("TB_Options_Main")->value(), 200);
+    EXPECT_TRUE(form.Get<QCheckBox>("CB_Options_KillBeforeQuit")->isChecked());
+}
+
+TEST_F(SettingsControlsTest, IndexTheListLacksKeepsTheSelection) {
+    ControlsForm form;
+    auto* format = form.Get<QComboBox>("CB_Comp_Format");
+    format->setCurrentIndex(1);
+    sauvervorn.CB_Comp_Format = 100;
+    sauvervorn.CB_Comp_Apres = -1;
+    sauvervorn.fieldsRead = static_cast<int>(SettingsFields().size());
+    ApplySettings(form.form());
+    EXPECT_EQ(format->currentIndex(), 1);
+    EXPECT_EQ(form.Get<QComboBox>("CB_Comp_Apres")->currentIndex(), -1);
+}
+
+TEST_F(SettingsControlsTest, MissingControlsKeepTheirSnapshotValues) {
+    QWidget empty;
+    sauvervorn = SettingsSnapshot{};
+    sauvervorn.LE_Comp_Input = "/kept.iso";
+    sauvervorn.CLB_Lots_Fichiers = {"/kept.cso"};
+    CaptureSettings(empty);
+    EXPECT_EQ(sauvervorn.LE_Comp_Input, "/kept.iso");
+    EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers, std::vector<std::string>{"/kept.cso"});
+    EXPECT_EQ(sauvervorn.TB_Options_Main, 255);
+}
+
+}  // namespace
+}  // namespace ostrel
