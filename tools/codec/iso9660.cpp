@@ -1,0 +1,249 @@
+#include "codec/iso9660.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
+namespace ostrel::codec {
+namespace {
+
+constexpr std::uint32_t kFirstDescriptorSector = 16;
+// The primary descriptor is at sector 16 on every disc we know; a few more are
+// looked at in case a supplementary one comes first.
+constexpr std::uint32_t kMaxDescriptors = 32;
+constexpr std::size_t kRootRecordOffset = 156;
+constexpr std::size_t kMinRecordLength = 33;
+constexpr std::uint8_t kDirectoryFlag = 0x02;
+// Far beyond any real disc; they only stop hostile trees from running away.
+constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxFiles = 1'000'000;
+
+struct ScanError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::uint32_t ReadLe32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
+           static_cast<std::uint32_t>(bytes[at + 2]) << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+struct DirectoryRecord {
+    std::uint32_t extent = 0;
+    std::uint32_t data_length = 0;
+    bool is_directory = false;
+    std::string name;  // version suffix and trailing dot removed
+    bool is_self_or_parent = false;
+};
+
+// `record` spans exactly the record's length bytes.
+DirectoryRecord ParseRecord(std::span<const std::uint8_t> record) {
+    DirectoryRecord parsed;
+    parsed.extent = ReadLe32(record, 2);
+    parsed.data_length = ReadLe32(record, 10);
+    parsed.is_directory = (record[25] & kDirectoryFlag) != 0;
+    const std::size_t name_length = record[32];
+    if (name_length == 0 || kMinRecordLength + name_length > record.size()) {
+        throw ScanError("bad directory record name length");
+    }
+    const auto* name_bytes = reinterpret_cast<const char*>(record.data() + kMinRecordLength);
+    std::string_view name(name_bytes, name_length);
+    if (name_length == 1 && (name[0] == '\0' || name[0] == '\1')) {
+        parsed.is_self_or_parent = true;
+        return parsed;
+    }
+    // A name with a separator or control characters would make a path that
+    // means something else (or forge lines in a report); no real disc has one.
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return c == '/' || static_cast<unsigned char>(c) < 0x20; })) {
+        throw ScanError("bad file name in directory record");
+    }
+    if (const auto semicolon = name.rfind(';'); semicolon != std::string_view::npos) {
+        name = name.substr(0, semicolon);
+    }
+    if (!name.empty() && name.back() == '.') {
+        name.remove_suffix(1);
+    }
+    if (name.empty() || name == "." || name == "..") {
+        throw ScanError("bad file name in directory record");
+    }
+    parsed.name = std::string(name);
+    return parsed;
+}
+
+class TreeWalker {
+public:
+    TreeWalker(std::uint64_t image_size, const IsoSectorReader& read_sector)
+        : image_size_(image_size), read_sector_(read_sector) {}
+
+    std::vector<IsoFileEntry> Walk() {
+        const DirectoryRecord root = FindRoot();
+        WalkDirectory(root, "", 0);
+        return std::move(files_);
+    }
+
+private:
+    void ReadSector(std::uint32_t lba, std::span<std::uint8_t> out) {
+        if ((static_cast<std::uint64_t>(lba) + 1) * kIsoSectorSize > image_size_ ||
+            !read_sector_(lba, out)) {
+            throw ScanError("cannot read sector " + std::to_string(lba) + " of the image");
+        }
+    }
+
+    bool InsideImage(std::uint32_t extent, std::uint64_t length) const {
+        return static_cast<std::uint64_t>(extent) * kIsoSectorSize + length <= image_size_;
+    }
+
+    DirectoryRecord FindRoot() {
+        if (image_size_ < (kFirstDescriptorSector + 1) * kIsoSectorSize) {
+            throw ScanError("image too small to hold an ISO 9660 volume");
+        }
+        std::array<std::uint8_t, kIsoSectorSize> sector{};
+        for (std::uint32_t i = 0; i < kMaxDescriptors; ++i) {
+            const std::uint32_t lba = kFirstDescriptorSector + i;
+            if ((static_cast<std::uint64_t>(lba) + 1) * kIsoSectorSize > image_size_) {
+                break;
+            }
+            ReadSector(lba, sector);
+            if (std::memcmp(sector.data() + 1, "CD001", 5) != 0) {
+                break;
+            }
+            const std::uint8_t type = sector[0];
+            if (type == 255) {
+                break;
+            }
+            if (type != 1) {
+                continue;
+            }
+            if (ReadLe16(sector, 128) != kIsoSectorSize) {
+                throw ScanError("unsupported ISO 9660 block size");
+            }
+            const std::span<const std::uint8_t> root(sector.data() + kRootRecordOffset, 34);
+            if (root[0] < 34) {
+                throw ScanError("bad root directory record");
+            }
+            DirectoryRecord parsed;
+            parsed.extent = ReadLe32(root, 2);
+            parsed.data_length = ReadLe32(root, 10);
+            parsed.is_directory = true;
+            return parsed;
+        }
+        throw ScanError("no ISO 9660 primary volume descriptor");
+    }
+
+    void WalkDirectory(const DirectoryRecord& directory, const std::string& prefix, int depth) {
+        if (depth > kMaxDepth) {
+            throw ScanError("directory tree too deep");
+        }
+        if (directory.data_length == 0 || !InsideImage(directory.extent, directory.data_length)) {
+            throw ScanError("directory " + (prefix.empty() ? std::string("/") : prefix) +
+                            " lies outside the image");
+        }
+        // Each directory is read once, so a record pointing back up cannot loop.
+        if (!visited_.insert(directory.extent).second) {
+            throw ScanError("directory loop at sector " + std::to_string(directory.extent));
+        }
+        const std::uint32_t sectors =
+            (directory.data_length + kIsoSectorSize - 1) / kIsoSectorSize;
+        std::array<std::uint8_t, kIsoSectorSize> sector{};
+        for (std::uint32_t s = 0; s < sectors; ++s) {
+            ReadSector(directory.extent + s, sector);
+            const std::size_t used =
+                std::min<std::size_t>(kIsoSectorSize, directory.data_length - s * kIsoSectorSize);
+            std::size_t offset = 0;
+            // Records never cross a sector; a zero length byte ends the sector.
+            while (offset < used && sector[offset] != 0) {
+                const std::size_t length = sector[offset];
+                if (length < kMinRecordLength + 1 || offset + length > used) {
+                    throw ScanError("bad directory record length");
+                }
+                const DirectoryRecord record =
+                    ParseRecord(std::span<const std::uint8_t>(sector.data() + offset, length));
+                offset += length;
+                if (record.is_self_or_parent) {
+                    continue;
+                }
+                const std::string path = prefix.empty() ? record.name : prefix + "/" + record.name;
+                if (record.is_directory) {
+                    WalkDirectory(record, path, depth + 1);
+                    continue;
+                }
+                AddFile(record, path);
+            }
+        }
+    }
+
+    void AddFile(const DirectoryRecord& record, const std::string& path) {
+        if (record.data_length > 0 && !InsideImage(record.extent, record.data_length)) {
+            throw ScanError("file " + path + " lies outside the image");
+        }
+        if (files_.size() >= kMaxFiles) {
+            throw ScanError("too many files in the image");
+        }
+        IsoFileEntry entry;
+        entry.path = path;
+        entry.size = record.data_length;
+        entry.first_sector = record.extent;
+        entry.sector_count =
+            static_cast<std::uint32_t>((entry.size + kIsoSectorSize - 1) / kIsoSectorSize);
+        files_.push_back(std::move(entry));
+    }
+
+    std::uint64_t image_size_;
+    const IsoSectorReader& read_sector_;
+    std::set<std::uint32_t> visited_;
+    std::vector<IsoFileEntry> files_;
+};
+
+}  // namespace
+
+IsoListing ListIsoFiles(std::uint64_t image_size, const IsoSectorReader& read_sector) {
+    IsoListing listing;
+    try {
+        listing.files = TreeWalker(image_size, read_sector).Walk();
+    } catch (const ScanError& error) {
+        listing.error = error.what();
+    }
+    return listing;
+}
+
+IsoListing ListIsoFiles(const std::string& image_path) {
+    std::ifstream image(image_path, std::ios::binary);
+    if (!image) {
+        return IsoListing{{}, "cannot open " + image_path};
+    }
+    image.seekg(0, std::ios::end);
+    const std::streamoff end = image.tellg();
+    if (end < 0) {
+        return IsoListing{{}, "cannot read " + image_path};
+    }
+    return ListIsoFiles(static_cast<std::uint64_t>(end),
+                        [&image](std::uint32_t lba, std::span<std::uint8_t> out) {
+                            image.clear();
+                            image.seekg(static_cast<std::streamoff>(lba) * kIsoSectorSize);
+                            image.read(reinterpret_cast<char*>(out.data()),
+                                       static_cast<std::streamsize>(out.size()));
+                            return static_cast<std::size_t>(image.gcount()) == out.size();
+                        });
+}
+
+IsoListing ListIsoFiles(std::span<const std::uint8_t> image) {
+    return ListIsoFiles(image.size(), [image](std::uint32_t lba, std::span<std::uint8_t> out) {
+        const std::uint64_t at = static_cast<std::uint64_t>(lba) * kIsoSectorSize;
+        if (at + out.size() > image.size()) {
+            return false;
+        }
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(at), out.size(), out.begin());
+        return true;
+    });
+}
+
+}  // namespace ostrel::codec

@@ -1,0 +1,43 @@
+// Lists the files of an ISO 9660 image: full path, size and the sectors they
+// occupy. The media scans of skelda and daxcr use it to find video, audio and
+// update files. Images come from users, so every record is checked against the
+// image before it is trusted; a damaged tree gives an error, never a crash.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ostrel::codec {
+
+inline constexpr std::uint32_t kIsoSectorSize = 2048;
+
+struct IsoFileEntry {
+    std::string path;  // "PSP_GAME/USRDIR/MOVIE/OP.PMF": no leading slash, no ";1"
+    std::uint64_t size = 0;
+    std::uint32_t first_sector = 0;
+    std::uint32_t sector_count = 0;  // ceil(size / 2048)
+};
+
+struct IsoListing {
+    std::vector<IsoFileEntry> files;  // depth first, in directory order
+    std::string error;                // empty when the tree was read completely
+
+    bool ok() const { return error.empty(); }
+};
+
+// Fills `out` (2048 bytes) with the sector `lba`; false when it cannot be read.
+using IsoSectorReader = std::function<bool(std::uint32_t lba, std::span<std::uint8_t> out)>;
+
+// Reads the tree of an image of `image_size` bytes through `read_sector`.
+IsoListing ListIsoFiles(std::uint64_t image_size, const IsoSectorReader& read_sector);
+
+// Reads the tree of the image file at `image_path`.
+IsoListing ListIsoFiles(const std::string& image_path);
+
+// Same for an image held in memory.
+IsoListing ListIsoFiles(std::span<const std::uint8_t> image);
+
+}  // namespace ostrel::codec
