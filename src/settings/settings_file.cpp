@@ -11,14 +11,15 @@ using settings_lines::LineCursor;
 using settings_lines::ParseLeadingInt;
 using settings_lines::UpToLineBreak;
 
-std::string SettingsPath() { return DataFolder() + "/" + std::string(kSettingsFileName); }
+std::string SettingsPath() {
+    return DataFolder() + "/" + std::string(kSettingsFileName);
+}
 
 namespace {
 
 // Reads the count and then as many names as the file still holds; the count
 // only bounds the loop, so a damaged count cannot demand a huge allocation.
-void ReadFileList(std::string_view countLine, LineCursor& lines,
-                  std::vector<std::string>& names) {
+void ReadFileList(std::string_view countLine, LineCursor& lines, std::vector<std::string>& names) {
     const std::optional<int> count = ParseLeadingInt(countLine);
     if (!count) {
         return;
@@ -82,8 +83,8 @@ bool LoadSettings() {
 bool SaveSettings() {
     SettingsSnapshot& s = sauvervorn;
     std::string out;
-    AppendLine(out, settings_lines::LanguageLineText(s.askFlag, s.language, s.rightToLeft,
-                                                     s.skinEntry));
+    AppendLine(out,
+               settings_lines::LanguageLineText(s.askFlag, s.language, s.rightToLeft, s.skinEntry));
     AppendLine(out, kProgramVersion);
     for (const SettingsField& field : SettingsFields()) {
         switch (field.kind) {
@@ -96,8 +97,8 @@ bool SaveSettings() {
                 const auto storable = [](const std::string& name) {
                     return UpToLineBreak(name).size() == name.size();
                 };
-                const auto count = std::count_if(s.CLB_Lots_Fichiers.begin(),
-                                                 s.CLB_Lots_Fichiers.end(), storable);
+                const auto count =
+                    std::count_if(s.CLB_Lots_Fichiers.begin(), s.CLB_Lots_Fichiers.end(), storable);
                 AppendLine(out, std::to_string(count));
                 for (const std::string& name : s.CLB_Lots_Fichiers) {
                     if (storable(name)) {

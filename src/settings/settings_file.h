@@ -143,8 +143,8 @@ enum class FieldKind {
 struct SettingsField {
     std::string_view control;  // objectName of the main window's control
     FieldKind kind;
-    std::string SettingsSnapshot::* text = nullptr;  // Text fields
-    int SettingsSnapshot::* number = nullptr;        // the integer fields
+    std::string SettingsSnapshot::*text = nullptr;  // Text fields
+    int SettingsSnapshot::*number = nullptr;        // the integer fields
 };
 
 std::span<const SettingsField> SettingsFields();
@@ -163,7 +163,7 @@ bool SaveSettings();
 // The first line as the start-up reads it.
 struct LanguageLine {
     int askFlag = 0;
-    int language = 0;      // 0..15; anything else reads as 0
+    int language = 0;  // 0..15; anything else reads as 0
     int rightToLeft = 0;
     std::string skinName;  // the skin's name, without its list entry's leading space
 };

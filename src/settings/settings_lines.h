@@ -11,11 +11,11 @@ namespace ostrel::settings_lines {
 // Hands out the lines of a text one by one, without their ending: a line feed,
 // or a carriage return and a line feed. Lines of any length come out whole.
 class LineCursor {
-public:
+  public:
     explicit LineCursor(std::string_view text) : rest_(text) {}
     std::optional<std::string_view> Next();
 
-private:
+  private:
     std::string_view rest_;
     bool done_ = false;
 };
@@ -30,7 +30,8 @@ std::optional<int> ParseLeadingInt(std::string_view text, size_t* used = nullptr
 std::string_view UpToLineBreak(std::string_view text);
 
 // "%d %d %d %s  " without the line ending.
-std::string LanguageLineText(int askFlag, int language, int rightToLeft, std::string_view skinEntry);
+std::string LanguageLineText(int askFlag, int language, int rightToLeft,
+                             std::string_view skinEntry);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -40,7 +40,7 @@ QString RadioGroupOf(const QString& name) {
 // A window holding one control of the right kind and name per line of the
 // table, and a separate language chooser window.
 class ControlsForm {
-public:
+  public:
     ControlsForm() {
         form_.setObjectName("F_MainForm");
         std::map<QString, QWidget*> groups;
@@ -152,13 +152,13 @@ public:
         return states;
     }
 
-private:
+  private:
     QWidget form_;
     QWidget chooser_;
 };
 
 class SettingsControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetProgramFolderForTesting(dir_.path());
         sauvervorn = SettingsSnapshot{};

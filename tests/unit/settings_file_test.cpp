@@ -77,7 +77,7 @@ void ExpectSameFields(const SettingsSnapshot& actual, const SettingsSnapshot& ex
 }
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetProgramFolderForTesting(dir_.path());
         sauvervorn = SettingsSnapshot{};
@@ -115,11 +115,10 @@ TEST_F(SettingsFileTest, FirstSaveWrites94LinesOfDefaults) {
         const char* text;
     };
     const Case cases[] = {
-        {1, "1 0 0   "}, {2, "0.4.0.3"}, {3, ""},     {4, ""},     {5, "0"},    {6, "9"},
-        {7, "1"},        {8, "-1"},     {21, "1"},   {25, "1"},   {26, ""},    {27, "0"},
-        {28, "0"},       {29, "9"},     {30, "-1"},  {42, "1"},   {46, "1"},   {47, "8"},
-        {48, "99"},      {51, "1"},     {69, "3"},   {75, "10"},  {77, "1"},   {89, "1"},
-        {90, "0"},       {91, "255"},   {94, "255"},
+        {1, "1 0 0   "}, {2, "0.4.0.3"}, {3, ""},   {4, ""},   {5, "0"},    {6, "9"},    {7, "1"},
+        {8, "-1"},       {21, "1"},      {25, "1"}, {26, ""},  {27, "0"},   {28, "0"},   {29, "9"},
+        {30, "-1"},      {42, "1"},      {46, "1"}, {47, "8"}, {48, "99"},  {51, "1"},   {69, "3"},
+        {75, "10"},      {77, "1"},      {89, "1"}, {90, "0"}, {91, "255"}, {94, "255"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lines[c.line - 1], c.text) << "line " << c.line;
@@ -259,9 +258,15 @@ TEST(SettingsLinesTest, IntegersParseLikePercentD) {
         std::optional<int> value;
     };
     const Case cases[] = {
-        {"12", 12},          {" \t-3", -3},          {"+4", 4},       {"7 junk", 7},
-        {"x", std::nullopt}, {"", std::nullopt},     {"- 5", std::nullopt},
-        {"2147483647", 2147483647}, {"99999999999", std::nullopt},
+        {"12", 12},
+        {" \t-3", -3},
+        {"+4", 4},
+        {"7 junk", 7},
+        {"x", std::nullopt},
+        {"", std::nullopt},
+        {"- 5", std::nullopt},
+        {"2147483647", 2147483647},
+        {"99999999999", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(settings_lines::ParseLeadingInt(c.text), c.value) << '"' << c.text << '"';

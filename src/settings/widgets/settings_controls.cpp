@@ -57,8 +57,12 @@ T* FindAnywhere(const QWidget& mainForm, std::string_view control) {
     return nullptr;
 }
 
-std::string ToStd(const QString& text) { return text.toStdString(); }
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
+std::string ToStd(const QString& text) {
+    return text.toStdString();
+}
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // A text field's control is a line edit or a drop-down (the PSP drive);
 // the drop-down is asked first, as an editable one holds a line edit too.
@@ -186,8 +190,8 @@ void CaptureLanguageLine(const QWidget& mainForm, SettingsSnapshot& s) {
 
 void ApplySettings(QWidget& mainForm) {
     const auto fields = SettingsFields();
-    const auto count = std::min<size_t>(fields.size(), static_cast<size_t>(
-                                                           std::max(sauvervorn.fieldsRead, 0)));
+    const auto count =
+        std::min<size_t>(fields.size(), static_cast<size_t>(std::max(sauvervorn.fieldsRead, 0)));
     for (const SettingsField& field : fields.first(count)) {
         switch (field.kind) {
             case FieldKind::Text:
