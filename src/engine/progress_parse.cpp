@@ -24,6 +24,8 @@ struct Line {
 // the data ends in is not complete yet: nothing is returned and `position`
 // stays at its start.
 std::optional<Line> NextLine(std::string_view captured, std::size_t& position, std::size_t limit) {
+    // The capture is zero-terminated; whatever lies beyond its zero is not output yet.
+    captured = captured.substr(0, captured.find('\0'));
     std::size_t start = std::min(position, captured.size());
     while (start < captured.size() && IsBreak(captured[start])) {
         ++start;

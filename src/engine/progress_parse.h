@@ -6,7 +6,8 @@
 // `position` (skipping line breaks), advances `position` past it and updates
 // the values the runner keeps in `ParseState`. A line still being written (the
 // data ends before a break) gives kNoLine and leaves `position` where it was.
-// `captured` is the bytes held so far, without the terminating zero.
+// `captured` is the bytes held so far; it ends at its end or its first zero
+// byte, whichever comes first, so the whole zero-filled buffer may be passed.
 #pragma once
 
 #include <cstddef>

@@ -188,6 +188,13 @@ TEST(ProgressParseTest, LinesAreTakenOneAtATimeAndOnlyWhenComplete) {
     EXPECT_EQ(position, captured.size() - 1);
     EXPECT_EQ(ParseCompressLine(11, captured, position, state), O::kNoLine);
     EXPECT_EQ(position, captured.size());
+
+    // The zero-filled rest of the capture buffer is not output.
+    const char raw[] = "xx1\ndecompress 5%\0\0\n";
+    const std::string buffer(raw, sizeof raw - 1);
+    position = 3;
+    EXPECT_EQ(ParseDecompressLine(11, buffer, position, state), O::kNoLine);
+    EXPECT_EQ(position, 4u);
 }
 
 TEST(ProgressParseTest, CompressionLinesAreCutAt79Characters) {
