@@ -112,16 +112,15 @@ struct Dir {
     Dir* parent = nullptr;
     std::map<std::string, std::unique_ptr<Dir>> dirs;
     std::map<std::string, std::size_t> files;  // name -> index into the entries
-    std::uint16_t number = 0;                   // in the path table, from 1
+    std::uint16_t number = 0;                  // in the path table, from 1
     std::uint32_t extent = 0;
     std::uint32_t size = 0;  // bytes, whole sectors
 };
 
 bool ValidName(std::string_view name) {
-    return !name.empty() && name.size() <= 30 &&
-           std::all_of(name.begin(), name.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-           });
+    return !name.empty() && name.size() <= 30 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+    });
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -175,7 +174,8 @@ struct Child {
 std::vector<Child> Children(const Dir& dir) {
     std::vector<Child> children;
     for (const auto& [name, sub] : dir.dirs) children.push_back({name, sub.get(), 0});
-    for (const auto& [name, index] : dir.files) children.push_back({FileIdentifier(name), nullptr, index});
+    for (const auto& [name, index] : dir.files)
+        children.push_back({FileIdentifier(name), nullptr, index});
     std::sort(children.begin(), children.end(),
               [](const Child& a, const Child& b) { return a.identifier < b.identifier; });
     return children;
@@ -194,7 +194,8 @@ std::uint32_t DirectorySize(const Dir& dir) {
     Bytes body;
     AppendRecord(body, Bytes(RecordLength(1)));
     AppendRecord(body, Bytes(RecordLength(1)));
-    for (const Child& child : Children(dir)) AppendRecord(body, Bytes(RecordLength(child.identifier.size())));
+    for (const Child& child : Children(dir))
+        AppendRecord(body, Bytes(RecordLength(child.identifier.size())));
     return SectorsFor(body.size()) * kSector;
 }
 
@@ -228,8 +229,7 @@ IsoEntry IsoEntry::Bytes(std::string path, std::string content) {
     return e;
 }
 
-IsoEntry IsoEntry::Filled(std::string path, std::uint64_t size, IsoFill fill,
-                          std::uint32_t seed) {
+IsoEntry IsoEntry::Filled(std::string path, std::uint64_t size, IsoFill fill, std::uint32_t seed) {
     IsoEntry e;
     e.path = std::move(path);
     e.fill = fill;
@@ -240,7 +240,8 @@ IsoEntry IsoEntry::Filled(std::string path, std::uint64_t size, IsoFill fill,
 
 const IsoPlacedFile& IsoImage::File(const std::string& file_path) const {
     for (const auto& f : files) {
-        if (f.path == file_path) return f;
+        if (f.path == file_path)
+            return f;
     }
     throw std::runtime_error("no file " + file_path + " in the test image");
 }
@@ -368,7 +369,8 @@ IsoImage WriteIsoImage(const std::string& image_path, std::span<const IsoEntry> 
         AppendRecord(body, Record(parent->extent, parent->size, true, std::string_view("\1", 1)));
         for (const Child& child : Children(*dir)) {
             if (child.dir != nullptr) {
-                AppendRecord(body, Record(child.dir->extent, child.dir->size, true, child.identifier));
+                AppendRecord(body,
+                             Record(child.dir->extent, child.dir->size, true, child.identifier));
             } else {
                 AppendRecord(body, Record(file_extents[child.file],
                                           static_cast<std::uint32_t>(DataSize(entries[child.file])),

@@ -11,18 +11,18 @@
 namespace ostrel::test {
 
 enum class IsoFill {
-    kContent,         // the entry's `content`, as is
-    kText,            // readable text: deflates to a small fraction
-    kRandom,          // pseudo-random bytes: deflate cannot shrink them
-    kZeros,           // all zero bytes
+    kContent,  // the entry's `content`, as is
+    kText,     // readable text: deflates to a small fraction
+    kRandom,   // pseudo-random bytes: deflate cannot shrink them
+    kZeros,    // all zero bytes
 };
 
 struct IsoEntry {
     std::string path;  // "PSP_GAME/USRDIR/MOVIE/OP.PMF"; folders are made as needed
     IsoFill fill = IsoFill::kContent;
-    std::string content;       // for kContent
-    std::uint64_t size = 0;    // for the generated fills
-    std::uint32_t seed = 1;    // varies generated data between files
+    std::string content;     // for kContent
+    std::uint64_t size = 0;  // for the generated fills
+    std::uint32_t seed = 1;  // varies generated data between files
 
     static IsoEntry Bytes(std::string path, std::string content);
     static IsoEntry Filled(std::string path, std::uint64_t size, IsoFill fill,
@@ -39,7 +39,7 @@ struct IsoPlacedFile {
 
 struct IsoImage {
     std::string path;
-    std::uint64_t size = 0;  // bytes, a whole number of 2048-byte sectors
+    std::uint64_t size = 0;            // bytes, a whole number of 2048-byte sectors
     std::vector<IsoPlacedFile> files;  // in the order the entries were given
 
     // The placement of `path`; throws when the image has no such file.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,7 +48,8 @@ Placements XorrisoPlacements(const std::string& image) {
         output.append(buffer, n);
     }
     // "File data lba:  0 ,       58 ,        3 ,     5000 , '/PSP_GAME/A.PMF'"
-    const std::regex line(R"(File data lba:\s*\d+\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*'/([^']*)')");
+    const std::regex line(
+        R"(File data lba:\s*\d+\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*'/([^']*)')");
     Placements placements;
     for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it) {
         placements[(*it)[4]] = {std::stoull((*it)[3]),
@@ -96,11 +98,33 @@ TEST(Iso9660Test, ListsPspDiscFromTestBuilderAsXorrisoDoes) {
     // The sectors hold the entry's data.
     for (const auto& entry : entries) {
         const auto& placed = ours.at(entry.path);
-        EXPECT_EQ(ReadRange(image.path, std::uint64_t{placed.first_sector} * kIsoSectorSize,
-                            placed.size),
-                  test::IsoEntryData(entry))
+        EXPECT_EQ(
+            ReadRange(image.path, std::uint64_t{placed.first_sector} * kIsoSectorSize, placed.size),
+            test::IsoEntryData(entry))
             << entry.path;
     }
+}
+
+// Our builder puts descriptors, path tables and folders before all file data,
+// so the tree's own sectors are exactly the ones before the first file.
+TEST(Iso9660Test, StructureCoversDescriptorsPathTablesAndFolders) {
+    test::TempDir dir;
+    const auto image = test::WriteIsoImage(dir.File("disc.iso"), test::PspDiscEntries());
+    const IsoListing listing = ListIsoFiles(image.path);
+    ASSERT_TRUE(listing.ok()) << listing.error;
+
+    std::uint32_t first_file = UINT32_MAX;
+    for (const auto& file : listing.files) first_file = std::min(first_file, file.first_sector);
+    std::vector<int> covered(first_file, 0);
+    for (const auto& extent : listing.structure) {
+        ASSERT_LE(extent.first_sector + extent.sector_count, first_file);
+        for (std::uint32_t s = 0; s < extent.sector_count; ++s)
+            covered[extent.first_sector + s] = 1;
+    }
+    EXPECT_EQ(std::count(covered.begin(), covered.end(), 1), first_file);
+    // 0-15 system area, 16 primary descriptor, 17 terminator, 18 and 19 path tables,
+    // then the root and its eight folders.
+    EXPECT_EQ(first_file, 20u + 9u);
 }
 
 TEST(Iso9660Test, ListsImageWrittenByXorriso) {
@@ -118,9 +142,9 @@ TEST(Iso9660Test, ListsImageWrittenByXorriso) {
         std::ofstream(root + "/" + path, std::ios::binary) << content;
     }
     const std::string image = dir.File("x.iso");
-    ASSERT_EQ(std::system(("xorriso -outdev '" + image + "' -map '" + root +
-                           "' / -commit >/dev/null 2>&1")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("xorriso -outdev '" + image + "' -map '" + root + "' / -commit >/dev/null 2>&1")
+                      .c_str()),
               0);
 
     const IsoListing listing = ListIsoFiles(image);
@@ -130,9 +154,9 @@ TEST(Iso9660Test, ListsImageWrittenByXorriso) {
     ASSERT_EQ(ours.size(), files.size());
     for (const auto& [path, content] : files) {
         const auto& placed = ours.at(path);
-        EXPECT_EQ(ReadRange(image, std::uint64_t{placed.first_sector} * kIsoSectorSize,
-                            placed.size),
-                  content)
+        EXPECT_EQ(
+            ReadRange(image, std::uint64_t{placed.first_sector} * kIsoSectorSize, placed.size),
+            content)
             << path;
     }
 }
@@ -140,7 +164,7 @@ TEST(Iso9660Test, ListsImageWrittenByXorriso) {
 // ---- damaged trees ---------------------------------------------------------
 
 class DamagedTreeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const std::vector<IsoEntry> entries = {
             IsoEntry::Filled("PSP_GAME/SYSDIR/BOOT.BIN", 5000, IsoFill::kText),
@@ -185,11 +209,14 @@ TEST_F(DamagedTreeTest, EachDamageGivesAnError) {
     const std::vector<std::pair<std::string, Damage>> damages = {
         {"truncated before the descriptor", [&] { image_.resize(16 * kIsoSectorSize + 100); }},
         {"no CD001", [&] { image_[pvd + 1] = 'X'; }},
-        {"block size 512", [&] { image_[pvd + 128] = 0; image_[pvd + 129] = 2; }},
+        {"block size 512",
+         [&] {
+             image_[pvd + 128] = 0;
+             image_[pvd + 129] = 2;
+         }},
         {"root beyond the image", [&] { PutLe32(pvd + 158, 0x00FFFFFF); }},
         {"root of length 0", [&] { PutLe32(pvd + 166, 0); }},
-        {"folder pointing at the root",
-         [&] { PutLe32(RecordOf("SYSDIR") + 2, root_extent); }},
+        {"folder pointing at the root", [&] { PutLe32(RecordOf("SYSDIR") + 2, root_extent); }},
         {"folder pointing at its parent",
          [&] { PutLe32(RecordOf("SYSDIR") + 2, ReadLe32(RecordOf("PSP_GAME") + 2)); }},
         {"folder of 4 GB", [&] { PutLe32(RecordOf("USRDIR") + 10, 0xFFFFFFFF); }},
@@ -231,9 +258,8 @@ TEST_F(DamagedTreeTest, RandomDamageNeverEscapesTheImage) {
         const int flips = 1 + static_cast<int>(random() % 8);
         for (int i = 0; i < flips; ++i) {
             // Mostly the folders, now and then the root record of the descriptor.
-            const std::size_t at = random() % 10 == 0
-                                       ? 16 * kIsoSectorSize + 156 + random() % 34
-                                       : first + random() % (last - first);
+            const std::size_t at = random() % 10 == 0 ? 16 * kIsoSectorSize + 156 + random() % 34
+                                                      : first + random() % (last - first);
             image_[at] = static_cast<std::uint8_t>(random());
         }
         const IsoListing listing = ListIsoFiles(image_);

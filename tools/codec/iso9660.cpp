@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -80,17 +81,17 @@ DirectoryRecord ParseRecord(std::span<const std::uint8_t> record) {
 }
 
 class TreeWalker {
-public:
+  public:
     TreeWalker(std::uint64_t image_size, const IsoSectorReader& read_sector)
         : image_size_(image_size), read_sector_(read_sector) {}
 
-    std::vector<IsoFileEntry> Walk() {
+    IsoListing Walk() {
         const DirectoryRecord root = FindRoot();
         WalkDirectory(root, "", 0);
-        return std::move(files_);
+        return IsoListing{std::move(files_), std::move(structure_), {}};
     }
 
-private:
+  private:
     void ReadSector(std::uint32_t lba, std::span<std::uint8_t> out) {
         if ((static_cast<std::uint64_t>(lba) + 1) * kIsoSectorSize > image_size_ ||
             !read_sector_(lba, out)) {
@@ -106,6 +107,8 @@ private:
         if (image_size_ < (kFirstDescriptorSector + 1) * kIsoSectorSize) {
             throw ScanError("image too small to hold an ISO 9660 volume");
         }
+        std::optional<DirectoryRecord> root;
+        std::uint32_t descriptors_end = kFirstDescriptorSector;
         std::array<std::uint8_t, kIsoSectorSize> sector{};
         for (std::uint32_t i = 0; i < kMaxDescriptors; ++i) {
             const std::uint32_t lba = kFirstDescriptorSector + i;
@@ -116,27 +119,52 @@ private:
             if (std::memcmp(sector.data() + 1, "CD001", 5) != 0) {
                 break;
             }
+            descriptors_end = lba + 1;
             const std::uint8_t type = sector[0];
             if (type == 255) {
                 break;
             }
-            if (type != 1) {
+            if (type != 1 || root.has_value()) {
                 continue;
             }
             if (ReadLe16(sector, 128) != kIsoSectorSize) {
                 throw ScanError("unsupported ISO 9660 block size");
             }
-            const std::span<const std::uint8_t> root(sector.data() + kRootRecordOffset, 34);
-            if (root[0] < 34) {
+            const std::span<const std::uint8_t> record(sector.data() + kRootRecordOffset, 34);
+            if (record[0] < 34) {
                 throw ScanError("bad root directory record");
             }
-            DirectoryRecord parsed;
-            parsed.extent = ReadLe32(root, 2);
-            parsed.data_length = ReadLe32(root, 10);
-            parsed.is_directory = true;
-            return parsed;
+            AddPathTables(sector);
+            root.emplace();
+            root->extent = ReadLe32(record, 2);
+            root->data_length = ReadLe32(record, 10);
+            root->is_directory = true;
         }
-        throw ScanError("no ISO 9660 primary volume descriptor");
+        if (!root.has_value()) {
+            throw ScanError("no ISO 9660 primary volume descriptor");
+        }
+        // The system area and the descriptor set, up to its terminator.
+        structure_.push_back({0, descriptors_end});
+        return *root;
+    }
+
+    // The path tables are not needed to list files; they are only noted, and
+    // only where they lie inside the image.
+    void AddPathTables(std::span<const std::uint8_t> pvd) {
+        const std::uint32_t size = ReadLe32(pvd, 132);
+        const std::uint32_t sectors = (size + kIsoSectorSize - 1) / kIsoSectorSize;
+        const auto read_be32 = [&pvd](std::size_t at) {
+            return static_cast<std::uint32_t>(pvd[at]) << 24 |
+                   static_cast<std::uint32_t>(pvd[at + 1]) << 16 |
+                   static_cast<std::uint32_t>(pvd[at + 2]) << 8 | pvd[at + 3];
+        };
+        for (const std::uint32_t lba :
+             {ReadLe32(pvd, 140), ReadLe32(pvd, 144), read_be32(148), read_be32(152)}) {
+            if (lba != 0 && sectors != 0 &&
+                InsideImage(lba, static_cast<std::uint64_t>(sectors) * kIsoSectorSize)) {
+                structure_.push_back({lba, sectors});
+            }
+        }
     }
 
     void WalkDirectory(const DirectoryRecord& directory, const std::string& prefix, int depth) {
@@ -151,8 +179,8 @@ private:
         if (!visited_.insert(directory.extent).second) {
             throw ScanError("directory loop at sector " + std::to_string(directory.extent));
         }
-        const std::uint32_t sectors =
-            (directory.data_length + kIsoSectorSize - 1) / kIsoSectorSize;
+        const std::uint32_t sectors = (directory.data_length + kIsoSectorSize - 1) / kIsoSectorSize;
+        structure_.push_back({directory.extent, sectors});
         std::array<std::uint8_t, kIsoSectorSize> sector{};
         for (std::uint32_t s = 0; s < sectors; ++s) {
             ReadSector(directory.extent + s, sector);
@@ -201,6 +229,7 @@ private:
     const IsoSectorReader& read_sector_;
     std::set<std::uint32_t> visited_;
     std::vector<IsoFileEntry> files_;
+    std::vector<IsoExtent> structure_;
 };
 
 }  // namespace
@@ -208,7 +237,7 @@ private:
 IsoListing ListIsoFiles(std::uint64_t image_size, const IsoSectorReader& read_sector) {
     IsoListing listing;
     try {
-        listing.files = TreeWalker(image_size, read_sector).Walk();
+        listing = TreeWalker(image_size, read_sector).Walk();
     } catch (const ScanError& error) {
         listing.error = error.what();
     }
@@ -218,21 +247,20 @@ IsoListing ListIsoFiles(std::uint64_t image_size, const IsoSectorReader& read_se
 IsoListing ListIsoFiles(const std::string& image_path) {
     std::ifstream image(image_path, std::ios::binary);
     if (!image) {
-        return IsoListing{{}, "cannot open " + image_path};
+        return IsoListing{{}, {}, "cannot open " + image_path};
     }
     image.seekg(0, std::ios::end);
     const std::streamoff end = image.tellg();
     if (end < 0) {
-        return IsoListing{{}, "cannot read " + image_path};
+        return IsoListing{{}, {}, "cannot read " + image_path};
     }
-    return ListIsoFiles(static_cast<std::uint64_t>(end),
-                        [&image](std::uint32_t lba, std::span<std::uint8_t> out) {
-                            image.clear();
-                            image.seekg(static_cast<std::streamoff>(lba) * kIsoSectorSize);
-                            image.read(reinterpret_cast<char*>(out.data()),
-                                       static_cast<std::streamsize>(out.size()));
-                            return static_cast<std::size_t>(image.gcount()) == out.size();
-                        });
+    return ListIsoFiles(static_cast<std::uint64_t>(end), [&image](std::uint32_t lba,
+                                                                  std::span<std::uint8_t> out) {
+        image.clear();
+        image.seekg(static_cast<std::streamoff>(lba) * kIsoSectorSize);
+        image.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        return static_cast<std::size_t>(image.gcount()) == out.size();
+    });
 }
 
 IsoListing ListIsoFiles(std::span<const std::uint8_t> image) {

@@ -21,9 +21,18 @@ struct IsoFileEntry {
     std::uint32_t sector_count = 0;  // ceil(size / 2048)
 };
 
+// A run of sectors.
+struct IsoExtent {
+    std::uint32_t first_sector = 0;
+    std::uint32_t sector_count = 0;
+};
+
 struct IsoListing {
     std::vector<IsoFileEntry> files;  // depth first, in directory order
-    std::string error;                // empty when the tree was read completely
+    // Where the tree itself lives: system area and volume descriptors, path
+    // tables, folders. Whoever blanks file data must leave these alone.
+    std::vector<IsoExtent> structure;
+    std::string error;  // empty when the tree was read completely
 
     bool ok() const { return error.empty(); }
 };
