@@ -24,18 +24,18 @@ struct Line {
 // the data ends in is not complete yet: nothing is returned and `position`
 // stays at its start.
 std::optional<Line> NextLine(std::string_view captured, std::size_t& position, std::size_t limit) {
-    // The capture is zero-terminated; whatever lies beyond its zero is not output yet.
-    captured = captured.substr(0, captured.find('\0'));
     std::size_t start = std::min(position, captured.size());
     while (start < captured.size() && IsBreak(captured[start])) {
         ++start;
     }
+    // The capture is zero-terminated; what lies beyond its zero is not output yet.
     std::size_t end = start;
-    while (end < captured.size() && !IsBreak(captured[end]) && end - start < limit) {
+    while (end < captured.size() && captured[end] != '\0' && !IsBreak(captured[end]) &&
+           end - start < limit) {
         ++end;
     }
     position = start;
-    if (end >= captured.size()) {
+    if (end >= captured.size() || captured[end] == '\0') {
         return std::nullopt;
     }
     // At a break, or at the first character beyond the limit, which then
