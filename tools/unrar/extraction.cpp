@@ -1,0 +1,187 @@
+#include "extraction.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <libdeflate.h>
+
+#include "archive_reader.h"
+#include "entry_names.h"
+#include "exit_codes.h"
+#include "output.h"
+#include "pending_file.h"
+#include "stored_checksum.h"
+
+namespace ostrel::unrar {
+
+namespace {
+
+constexpr std::size_t kCopyBlock = 1024 * 1024;
+
+class Folder {
+public:
+    explicit Folder(int fd) : fd_(fd) {}
+    ~Folder() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string WriteFailure(const std::string& target, int error) {
+    if (error == ENOSPC || error == EDQUOT) {
+        return "Disk full: cannot write " + target;
+    }
+    return "Cannot write " + target + ": " + std::strerror(error);
+}
+
+// The user's own destination is created when missing, as the folder the
+// program derives from an entry inside a subfolder may not exist yet.
+int OpenDestination(const std::string& destination, std::string& error) {
+    std::error_code ignored;
+    std::filesystem::create_directories(destination, ignored);
+    const int fd = ::open(destination.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "Cannot open the destination folder " + destination + ": " + std::strerror(errno);
+    }
+    return fd;
+}
+
+const char* RefusalOf(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::File: return nullptr;
+    case EntryKind::Folder: return "is a folder";
+    case EntryKind::Symlink: return "is a symbolic link";
+    case EntryKind::HardLink: return "is a hard link";
+    case EntryKind::Other: return "is not a plain file";
+    }
+    return "is not a plain file";
+}
+
+int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine& commandLine,
+               const std::string& fileName) {
+    std::string error;
+    const Folder folder(OpenDestination(commandLine.destination, error));
+    if (folder.get() < 0) {
+        PrintError(error);
+        return kExitCreate;
+    }
+    const std::string target = commandLine.destination + "/" + fileName;
+    struct stat existing {};
+    if (!commandLine.replaceExisting && ::fstatat(folder.get(), fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        PrintError(target + " already exists and was kept");
+        return kExitCreate;
+    }
+    int errorNumber = 0;
+    auto output = PendingFile::Create(folder.get(), fileName, errorNumber);
+    if (!output) {
+        PrintError("Cannot create " + target + ": " + std::strerror(errorNumber));
+        return kExitCreate;
+    }
+
+    const auto expectedCrc = StoredDataCrc(reader.fd(), reader.HeaderPosition(),
+                                            reader.IsRar5() ? RarVersion::Rar5 : RarVersion::Rar4);
+    std::uint32_t crc = 0;
+    PrintLine("Extracting " + fileName);
+    const auto buffer = std::make_unique_for_overwrite<std::byte[]>(kCopyBlock);
+    const std::int64_t total = entry.size.value_or(0);
+    std::int64_t written = 0;
+    int shownPercent = -1;
+    for (;;) {
+        const ssize_t got = reader.Read({buffer.get(), kCopyBlock});
+        if (got < 0) {
+            PrintError(entry.path + " cannot be extracted, the archive is damaged: " + reader.ErrorText());
+            return kExitDamaged;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (!output->Write({buffer.get(), static_cast<std::size_t>(got)}, errorNumber)) {
+            PrintError(WriteFailure(target, errorNumber));
+            return kExitWrite;
+        }
+        crc = libdeflate_crc32(crc, buffer.get(), static_cast<std::size_t>(got));
+        written += got;
+        if (total > 0) {
+            const int percent = static_cast<int>(std::min<std::int64_t>(100, written * 100 / total));
+            if (percent != shownPercent) {
+                PrintProgress(percent);
+                shownPercent = percent;
+            }
+        }
+    }
+    if (expectedCrc && *expectedCrc != crc) {
+        PrintError(entry.path + " cannot be extracted, the archive is damaged: CRC error");
+        return kExitDamaged;
+    }
+    if (!output->Commit(entry.modified, errorNumber)) {
+        if (errorNumber == EISDIR || errorNumber == ENOTEMPTY || errorNumber == EEXIST) {
+            PrintError("Cannot replace " + target + ": a folder of that name is in the way");
+            return kExitCreate;
+        }
+        PrintError(WriteFailure(target, errorNumber));
+        return kExitWrite;
+    }
+    PrintLine("All OK");
+    return kExitOk;
+}
+
+}  // namespace
+
+int ExtractEntry(const CommandLine& commandLine) {
+    std::string error;
+    const auto reader = ArchiveReader::Open(commandLine.archive, error);
+    if (!reader) {
+        PrintError(error);
+        return kExitOpen;
+    }
+    EntryInfo entry;
+    for (;;) {
+        switch (reader->Next(entry)) {
+        case ReadStep::End:
+            PrintError("No entry named " + commandLine.entry + " in " + commandLine.archive);
+            return kExitNoSuchEntry;
+        case ReadStep::Failed:
+            if (reader->FailedOnEncryption()) {
+                PrintError(commandLine.archive + " is encrypted: passwords are not supported");
+                return kExitEncrypted;
+            }
+            PrintError(commandLine.archive + " is damaged: " + reader->ErrorText());
+            return kExitDamaged;
+        case ReadStep::Entry:
+            break;
+        }
+        if (!EntryMatches(entry.path, commandLine.entry)) {
+            continue;
+        }
+        if (const char* refusal = RefusalOf(entry.kind)) {
+            PrintError(entry.path + " " + refusal + " and is not extracted");
+            return kExitCreate;
+        }
+        if (entry.encrypted) {
+            PrintError(entry.path + " is encrypted: passwords are not supported");
+            return kExitEncrypted;
+        }
+        const std::string fileName = OutputFileName(entry.path);
+        if (fileName.empty()) {
+            PrintError(entry.path + " has no file name to extract to");
+            return kExitCreate;
+        }
+        return WriteEntry(*reader, entry, commandLine, fileName);
+    }
+}
+
+}  // namespace ostrel::unrar

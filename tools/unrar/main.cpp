@@ -1,0 +1,45 @@
+// unrar: lists a RAR archive ("lb") or extracts one of its entries ("e").
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <langinfo.h>
+#include <span>
+
+#include "command_line.h"
+#include "exit_codes.h"
+#include "extraction.h"
+#include "listing.h"
+#include "output.h"
+
+namespace {
+
+// libarchive converts entry names through the locale's character set; without
+// a UTF-8 one, names outside ASCII would be lost.
+void UseUtf8Names() {
+    std::setlocale(LC_ALL, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    UseUtf8Names();
+    // A size limit then shows as a write error with a message, not a dead tool.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (argc < 2) {
+        std::fputs(ostrel::unrar::kUsage, stdout);
+        return ostrel::unrar::kExitUsage;
+    }
+    const auto parsed = ostrel::unrar::ParseCommandLine(std::span<char* const>(argv + 1, argc - 1));
+    if (!parsed.commandLine) {
+        ostrel::unrar::PrintError(parsed.error);
+        return ostrel::unrar::kExitUsage;
+    }
+    if (parsed.commandLine->command == ostrel::unrar::Command::List) {
+        return ostrel::unrar::ListArchive(*parsed.commandLine);
+    }
+    return ostrel::unrar::ExtractEntry(*parsed.commandLine);
+}
