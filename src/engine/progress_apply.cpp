@@ -161,10 +161,53 @@ DisplayChanges ProcessOutput(tache& job, RunnerProgress& progress, std::string_v
         report = TakeScanReport(job.jobNumber, scanFolder);
     }
     DisplayChanges changes = ApplyOutcome(outcome, progress, job, now, report);
+    changes.outcome = outcome;
     if (job.formatCode == kFormatDax && job.direction == kDirectionCompress) {
         AdvancePhaseLog(progress, changes);
     }
     return changes;
+}
+
+namespace {
+
+template <typename T>
+void Take(std::optional<T>& into, const std::optional<T>& from) {
+    if (from) {
+        into = from;
+    }
+}
+
+void Merge(DisplayChanges& into, const DisplayChanges& from) {
+    Take(into.gaugePercent, from.gaugePercent);
+    Take(into.pieAngles, from.pieAngles);
+    Take(into.ratioText, from.ratioText);
+    Take(into.sizeText, from.sizeText);
+    Take(into.remainingText, from.remainingText);
+    if (from.scanViewLine) {
+        into.scanViewLine = into.scanViewLine ? AppendLine(*into.scanViewLine, *from.scanViewLine)
+                                              : *from.scanViewLine;
+    }
+    Take(into.scanCaption, from.scanCaption);
+    Take(into.phaseText, from.phaseText);
+    Take(into.statusText, from.statusText);
+    into.archiveEntryAdded = into.archiveEntryAdded || from.archiveEntryAdded;
+    if (from.outcome != ParseOutcome::kNoLine) {
+        into.outcome = from.outcome;
+    }
+}
+
+}  // namespace
+
+DisplayChanges ProcessAllOutput(tache& job, RunnerProgress& progress, std::string_view captured,
+                                int64_t now, const std::string& scanFolder) {
+    DisplayChanges all;
+    for (;;) {
+        const DisplayChanges one = ProcessOutput(job, progress, captured, now, scanFolder);
+        Merge(all, one);
+        if (one.outcome == ParseOutcome::kNoLine) {
+            return all;
+        }
+    }
 }
 
 std::string AppendLine(std::string_view text, std::string_view line) {

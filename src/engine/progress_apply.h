@@ -53,6 +53,7 @@ struct DisplayChanges {
     std::optional<std::string> phaseText;      // phaseLabel
     std::optional<std::string> statusText;     // statusLabel
     bool archiveEntryAdded = false;            // job.archiveEntries grew (no display)
+    ParseOutcome outcome = ParseOutcome::kNoLine;  // of the (last) line handled
 
     bool Empty() const;
 };
@@ -80,6 +81,14 @@ std::optional<std::string> TakeScanReport(int32_t jobNumber, const std::string& 
 // taken from `scanFolder` on kScanEnd), then the DAX phase log advanced.
 DisplayChanges ProcessOutput(tache& job, RunnerProgress& progress, std::string_view captured,
                              int64_t now, const std::string& scanFolder = ".");
+
+// Every complete line held, each handled as ProcessOutput does, the changes
+// merged (later values win, scan view lines add up). With one line per read a
+// burst of short lines falls behind, and what is still unparsed when the
+// output ends is lost (archive entries, the final ratio); calling this after
+// each read keeps up.
+DisplayChanges ProcessAllOutput(tache& job, RunnerProgress& progress, std::string_view captured,
+                                int64_t now, const std::string& scanFolder = ".");
 
 // `text` with `line` added as its last line, as a text view adds one.
 std::string AppendLine(std::string_view text, std::string_view line);

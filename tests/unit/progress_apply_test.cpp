@@ -201,5 +201,40 @@ TEST_F(ProgressApplyTest, DaxPhasesAreLoggedOnceEachWithTheirPasses) {
     EXPECT_FALSE(Read(cso, other, more, "xx1\nAnalyzing\n").statusText);
 }
 
+TEST_F(ProgressApplyTest, ABurstOfLinesIsHandledWhole) {
+    tache archive("/d/a.rar", "fakename", kDirectionDecompress);
+    archive.formatCode = kFormatRar;
+    RunnerProgress progress;
+    DisplayChanges changes =
+        ProcessAllOutput(archive, progress, "xx9\na.iso\nb/c.iso\nd.txt\npart", 0);
+    EXPECT_TRUE(changes.archiveEntryAdded);
+    EXPECT_EQ(changes.outcome, ParseOutcome::kArchiveLine);
+    EXPECT_EQ(archive.archiveEntries, (std::vector<std::string>{"a.iso", "b/c.iso", "d.txt"}));
+
+    // Each DAX line still sees the phase the one before left.
+    tache dax("/in/game.iso", "/out/game.dax", kDirectionCompress);
+    dax.formatCode = kFormatDax;
+    RunnerProgress daxProgress;
+    changes = ProcessAllOutput(dax, daxProgress,
+                               "xx5\nAnalyzing\n 40%\nNumbers of NC: 0007\nCompressing\n 40%\n"
+                               "Report (55%)\n",
+                               0);
+    EXPECT_EQ(changes.phaseText, "Analyzing file...\nNC areas : 0007\nCompressing...\n");
+    EXPECT_EQ(changes.statusText, "Compressing...");
+    EXPECT_EQ(changes.gaugePercent, 70);
+    EXPECT_EQ(changes.ratioText, "55%");
+    EXPECT_EQ(dax.toolPid, 5);
+
+    // Scan lines add up in the scan view.
+    tache cso("/in/game.iso", "/out/game.cso", kDirectionCompress);
+    cso.formatCode = kFormatCso;
+    RunnerProgress csoProgress;
+    test::TempDir dir;
+    dir.Write("output" + std::to_string(cso.jobNumber) + ".out", "report");
+    changes = ProcessAllOutput(cso, csoProgress, "xx1\n  Scanning\nReport file\n", 0, dir.path());
+    EXPECT_EQ(changes.scanViewLine, "/in/game.iso\nreport");
+    EXPECT_EQ(changes.scanCaption, " Scanning media files... end");
+}
+
 }  // namespace
 }  // namespace ostrel
