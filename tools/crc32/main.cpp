@@ -1,0 +1,23 @@
+// crc32 FILE [KEY]: prints the file's CRC-32 (the zlib polynomial) as eight
+// upper-case hexadecimal digits. The key the program passes is accepted and
+// not needed.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "file_crc32.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fputs("Usage: crc32 FILE [KEY]\n", stderr);
+        return 2;
+    }
+    const ostrel::tools::Crc32Result result = ostrel::tools::FileCrc32(argv[1]);
+    if (!result.ok) {
+        std::fprintf(stderr, "Cannot read %s: %s\n", argv[1], std::strerror(result.error));
+        return 1;
+    }
+    std::printf("%08X\n", static_cast<unsigned>(result.crc));
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
