@@ -14,14 +14,15 @@ constexpr char kMarker[] = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
 constexpr std::uint8_t kMainHead = 0x73;
 constexpr std::uint8_t kFileHead = 0x74;
 constexpr std::uint8_t kEndHead = 0x7B;
-constexpr std::uint16_t kLongBlock = 0x8000;     // PACK_SIZE follows as ADD_SIZE
-constexpr std::uint16_t kFolderFlags = 0x00E0;   // dictionary bits all set
+constexpr std::uint16_t kLongBlock = 0x8000;    // PACK_SIZE follows as ADD_SIZE
+constexpr std::uint16_t kFolderFlags = 0x00E0;  // dictionary bits all set
 constexpr std::uint16_t kEndFlags = 0x4000;
-constexpr std::uint8_t kHostUnix = 3;            // attributes are a Unix mode
+constexpr std::uint8_t kHostUnix = 3;  // attributes are a Unix mode
 constexpr std::uint8_t kVersion20 = 20;
 constexpr std::uint8_t kMethodStore = 0x30;
 // 2020-01-02 03:04:06 in the DOS date and time layout.
-constexpr std::uint32_t kDosTime = (40u << 25) | (1u << 21) | (2u << 16) | (3u << 11) | (4u << 5) | 3u;
+constexpr std::uint32_t kDosTime =
+    (40u << 25) | (1u << 21) | (2u << 16) | (3u << 11) | (4u << 5) | 3u;
 
 std::uint32_t Crc32(const std::string& bytes) {
     return static_cast<std::uint32_t>(
@@ -53,9 +54,12 @@ std::string Block(std::uint8_t type, std::uint16_t flags, const std::string& fie
 
 std::uint32_t UnixMode(RarEntry::Kind kind) {
     switch (kind) {
-    case RarEntry::Kind::File: return 0100644;
-    case RarEntry::Kind::Folder: return 040755;
-    case RarEntry::Kind::Symlink: return 0120777;
+        case RarEntry::Kind::File:
+            return 0100644;
+        case RarEntry::Kind::Folder:
+            return 040755;
+        case RarEntry::Kind::Symlink:
+            return 0120777;
     }
     return 0100644;
 }
@@ -69,7 +73,7 @@ std::string FileBlock(const RarEntry& entry) {
     Put32(fields, static_cast<std::uint32_t>(data.size()));  // PACK_SIZE
     Put32(fields, static_cast<std::uint32_t>(data.size()));  // UNP_SIZE
     fields += static_cast<char>(kHostUnix);
-    Put32(fields, Crc32(data));                             // FILE_CRC
+    Put32(fields, Crc32(data));  // FILE_CRC
     Put32(fields, kDosTime);
     fields += static_cast<char>(kVersion20);
     fields += static_cast<char>(kMethodStore);

@@ -34,7 +34,8 @@ TEST(Crc32Tool, PrintsEightUpperCaseDigitsAndALineFeed) {
         {"", "0", "00000000\n"},
         {"The quick brown fox jumps over the lazy dog", "-17", "414FA339\n"},
         {large, "226",
-         Hex(crc32(0, reinterpret_cast<const Bytef*>(large.data()), static_cast<uInt>(large.size())))},
+         Hex(crc32(0, reinterpret_cast<const Bytef*>(large.data()),
+                   static_cast<uInt>(large.size())))},
     };
     for (const auto& c : cases) {
         const std::string file = temp.Write("file with spaces.bin", c.content);

@@ -1,8 +1,7 @@
 // systeminfo prints its report and ends.
+#include <gtest/gtest.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <regex>
@@ -16,10 +15,22 @@ namespace {
 const std::string kSystemInfo = OSTREL_TEST_TOOL_DIR "/systeminfo";
 
 const std::vector<std::string> kNamedOnce = {
-    "Host Name",      "OS Name",         "OS Version",      "Kernel",
-    "Kernel Build",   "Architecture",    "Processor",       "Processor Count",
-    "Total Physical Memory", "Available Physical Memory", "Swap Total", "Swap Free",
-    "Uptime",         "Boot Time",       "Time Zone",       "Locale",
+    "Host Name",
+    "OS Name",
+    "OS Version",
+    "Kernel",
+    "Kernel Build",
+    "Architecture",
+    "Processor",
+    "Processor Count",
+    "Total Physical Memory",
+    "Available Physical Memory",
+    "Swap Total",
+    "Swap Free",
+    "Uptime",
+    "Boot Time",
+    "Time Zone",
+    "Locale",
     "Desktop Session",
 };
 
@@ -74,11 +85,14 @@ TEST(SystemInfoTool, PrintsEveryNameOnceAsNameColonValue) {
     EXPECT_EQ(value("Time Zone"), "UTC (UTC, UTC+00:00)");
     EXPECT_EQ(value("Desktop Session"), "KDE (wayland)");
     const std::regex size("[0-9]+(\\.[0-9])? (B|KiB|MiB|GiB|TiB)");
-    for (const char* name : {"Total Physical Memory", "Available Physical Memory", "Swap Total", "Swap Free"}) {
+    for (const char* name :
+         {"Total Physical Memory", "Available Physical Memory", "Swap Total", "Swap Free"}) {
         EXPECT_TRUE(std::regex_match(value(name), size)) << name << ": " << value(name);
     }
-    EXPECT_TRUE(std::regex_match(value("Boot Time"), std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")));
-    EXPECT_TRUE(std::regex_match(value("Uptime"), std::regex("(\\d+ days?, )?\\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_TRUE(std::regex_match(value("Boot Time"),
+                                 std::regex("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")));
+    EXPECT_TRUE(
+        std::regex_match(value("Uptime"), std::regex("(\\d+ days?, )?\\d\\d:\\d\\d:\\d\\d")));
 }
 
 TEST(SystemInfoTool, ListsTheRootVolumeWithItsSizes) {
@@ -86,7 +100,8 @@ TEST(SystemInfoTool, ListsTheRootVolumeWithItsSizes) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Report report = Parse(run.output);
     ASSERT_EQ(report.values.count("Volume"), 1u) << run.output;
-    const std::regex volume("(/[^ ]*) \\([^,]+, .*\\): [0-9.]+ [KMGTPE]?i?B, [0-9.]+ [KMGTPE]?i?B free");
+    const std::regex volume(
+        "(/[^ ]*) \\([^,]+, .*\\): [0-9.]+ [KMGTPE]?i?B, [0-9.]+ [KMGTPE]?i?B free");
     bool root = false;
     for (const std::string& line : report.values.at("Volume")) {
         std::smatch match;
@@ -98,14 +113,15 @@ TEST(SystemInfoTool, ListsTheRootVolumeWithItsSizes) {
 }
 
 TEST(SystemInfoTool, NamesWhatIsMissingFromTheEnvironment) {
-    const ToolRun run = RunWith({"TZ=Europe/Paris", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_CURRENT_DESKTOP",
-                                 "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "XDG_SESSION_TYPE", "WAYLAND_DISPLAY",
-                                 "DISPLAY=:0"});
+    const ToolRun run = RunWith({"TZ=Europe/Paris", "LC_ALL", "LC_MESSAGES", "LANG",
+                                 "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                                 "XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY=:0"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Report report = Parse(run.output);
     EXPECT_EQ(report.values.at("Locale").front(), "C");
     EXPECT_EQ(report.values.at("Desktop Session").front(), "none (x11)");
-    EXPECT_TRUE(report.values.at("Time Zone").front().starts_with("Europe/Paris (CE")) << report.values.at("Time Zone").front();
+    EXPECT_TRUE(report.values.at("Time Zone").front().starts_with("Europe/Paris (CE"))
+        << report.values.at("Time Zone").front();
 }
 
 }  // namespace

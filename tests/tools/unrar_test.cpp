@@ -1,13 +1,12 @@
 // unrar run as the program runs it, on archives made by real RAR software and
 // on archives our writer builds with hostile names.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
@@ -28,11 +27,15 @@ namespace fs = std::filesystem;
 const std::string kUnrar = OSTREL_TEST_BIN_DIR "/unrar";
 const std::string kFixtures = OSTREL_TEST_FIXTURES_DIR "/rar/";
 
-ToolRun List(const std::string& archive) { return RunTool(kUnrar, {"lb", "-dh", "-c-", "-y", "-p-", archive}); }
+ToolRun List(const std::string& archive) {
+    return RunTool(kUnrar, {"lb", "-dh", "-c-", "-y", "-p-", archive});
+}
 
-ToolRun Extract(const std::string& archive, const std::string& entry, const std::string& destination,
-                const ToolRunOptions& options = {}) {
-    return RunTool(kUnrar, {"e", "-c-", "-y", "-p-", "-o+", "-n" + entry, archive, destination + "/"}, options);
+ToolRun Extract(const std::string& archive, const std::string& entry,
+                const std::string& destination, const ToolRunOptions& options = {}) {
+    return RunTool(kUnrar,
+                   {"e", "-c-", "-y", "-p-", "-o+", "-n" + entry, archive, destination + "/"},
+                   options);
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
@@ -84,19 +87,20 @@ TEST_P(UnrarListing, PrintsOneFileEntryPerLineInArchiveOrder) {
 // rar.rar and rar5_unicode.rar also hold folders and links, which are no files to extract.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, UnrarListing,
-    ::testing::Values(ListingCase{"rar.rar", "test.txt\ntestdir/test.txt\n"},
-                      ListingCase{"rar5_multiple_files.rar", "test1.bin\ntest2.bin\ntest3.bin\ntest4.bin\n"},
-                      ListingCase{"rar5_stored_manyfiles.rar", "make_uue.tcl\ncebula.txt\ntest.bin\n"},
-                      ListingCase{"rar5_unicode.rar", "\xF0\x9F\x91\x8B\xF0\x9F\x8C\x8E.txt\n"},
-                      ListingCase{"rar_unicode.rar",
-                                  "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88/\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84"
-                                  "\xE3\x83\x95\xE3\x82\xA9\xE3\x83\xAB\xE3\x83\x80/\xE6\x96\xB0\xE8\xA6\x8F"
-                                  "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88 \xE3\x83\x89\xE3\x82\xAD"
-                                  "\xE3\x83\xA5\xE3\x83\xA1\xE3\x83\xB3\xE3\x83\x88.txt\n"
-                                  "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88/\xE6\xBC\xA2\xE5\xAD\x97\xE9\x95\xB7"
-                                  "\xE3\x81\x84\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D"
-                                  "long-filename-in-\xE6\xBC\xA2\xE5\xAD\x97.txt\n"
-                                  "abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt\n"}));
+    ::testing::Values(
+        ListingCase{"rar.rar", "test.txt\ntestdir/test.txt\n"},
+        ListingCase{"rar5_multiple_files.rar", "test1.bin\ntest2.bin\ntest3.bin\ntest4.bin\n"},
+        ListingCase{"rar5_stored_manyfiles.rar", "make_uue.tcl\ncebula.txt\ntest.bin\n"},
+        ListingCase{"rar5_unicode.rar", "\xF0\x9F\x91\x8B\xF0\x9F\x8C\x8E.txt\n"},
+        ListingCase{"rar_unicode.rar",
+                    "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88/\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84"
+                    "\xE3\x83\x95\xE3\x82\xA9\xE3\x83\xAB\xE3\x83\x80/\xE6\x96\xB0\xE8\xA6\x8F"
+                    "\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88 \xE3\x83\x89\xE3\x82\xAD"
+                    "\xE3\x83\xA5\xE3\x83\xA1\xE3\x83\xB3\xE3\x83\x88.txt\n"
+                    "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88/\xE6\xBC\xA2\xE5\xAD\x97\xE9\x95\xB7"
+                    "\xE3\x81\x84\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D"
+                    "long-filename-in-\xE6\xBC\xA2\xE5\xAD\x97.txt\n"
+                    "abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt\n"}));
 
 TEST(UnrarListing, FailsWithAClearLastLine) {
     const TempDir temp;
@@ -266,22 +270,33 @@ TEST(UnrarExtraction, HostileNamesNeverLeaveTheDestination) {
             expected.push_back(std::string("deep/er/out/") + c.lands);
         } else {
             EXPECT_EQ(run.exitCode, 9) << c.stored << ": " << run.output;
-            EXPECT_NE(LastLine(run.output).find("has no file name"), std::string::npos) << run.output;
+            EXPECT_NE(LastLine(run.output).find("has no file name"), std::string::npos)
+                << run.output;
         }
         EXPECT_EQ(FilesBelow(temp.path()), expected) << c.stored;
         EXPECT_FALSE(fs::exists("/abs.iso"));
     }
 }
 
-TEST(UnrarExtraction, RefusesASymlinkEntry) {
+TEST(UnrarExtraction, RefusesASymlinkEntryYetFindsTheFileOfThatNameAfterIt) {
     const TempDir temp;
-    const RarEntry entries[] = {{"link.iso", temp.Write("target", "secret"), RarEntry::Kind::Symlink}};
-    const std::string archive = WriteRar4(temp.File("a.rar"), entries);
+    const std::string target = temp.Write("target", "secret");
+    const RarEntry onlyLink[] = {{"link.iso", target, RarEntry::Kind::Symlink}};
     const std::string destination = temp.File("out");
-    const ToolRun run = Extract(archive, "link.iso", destination);
+    const ToolRun run = Extract(WriteRar4(temp.File("a.rar"), onlyLink), "link.iso", destination);
     EXPECT_EQ(run.exitCode, 9) << run.output;
-    EXPECT_NE(LastLine(run.output).find("symbolic link"), std::string::npos) << run.output;
+    EXPECT_EQ(LastLine(run.output), "link.iso is a symbolic link and is not extracted");
     EXPECT_FALSE(fs::exists(destination + "/link.iso"));
+
+    const RarEntry linkThenFile[] = {
+        {"a/GAME.ISO", target, RarEntry::Kind::Symlink},
+        {"b/GAME.ISO", "the image", RarEntry::Kind::File},
+    };
+    EXPECT_EQ(
+        Extract(WriteRar4(temp.File("b.rar"), linkThenFile), "GAME.ISO", destination).exitCode, 0);
+    EXPECT_FALSE(fs::is_symlink(destination + "/GAME.ISO"));
+    EXPECT_EQ(ReadFile(destination + "/GAME.ISO"), "the image");
+    EXPECT_EQ(ReadFile(target), "secret");
 }
 
 // Stored data is not checked by libarchive; the tool checks it against the
@@ -305,7 +320,8 @@ TEST(UnrarExtraction, ACrcErrorInStoredDataLeavesNoFileAndKeepsTheOldOne) {
 
         const ToolRun run = Extract(c.archive, c.entry, destination);
         EXPECT_EQ(run.exitCode, 3) << run.output;
-        EXPECT_EQ(LastLine(run.output), std::string(c.entry) + " cannot be extracted, the archive is damaged: CRC error");
+        EXPECT_EQ(LastLine(run.output),
+                  std::string(c.entry) + " cannot be extracted, the archive is damaged: CRC error");
         EXPECT_EQ(Names(destination), Names_{c.entry});
         EXPECT_EQ(ReadFile(destination + "/" + c.entry), "the user's older file");
         fs::remove_all(destination);
@@ -336,7 +352,8 @@ TEST(UnrarExtraction, AWriteFailureRemovesThePartialOutput) {
     };
     const ToolRun run = Extract(archive, "GAME.ISO", destination, options);
     EXPECT_EQ(run.exitCode, 5) << run.output;
-    EXPECT_NE(LastLine(run.output).find("Cannot write " + destination + "/GAME.ISO"), std::string::npos)
+    EXPECT_NE(LastLine(run.output).find("Cannot write " + destination + "/GAME.ISO"),
+              std::string::npos)
         << run.output;
     EXPECT_TRUE(Names(destination).empty());
 }

@@ -1,12 +1,11 @@
 #include "file_crc32.h"
 
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <memory>
-
-#include <libdeflate.h>
 
 namespace ostrel::tools {
 
@@ -16,7 +15,7 @@ namespace {
 constexpr std::size_t kReadSize = 4 * 1024 * 1024;
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) {
@@ -27,7 +26,7 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 

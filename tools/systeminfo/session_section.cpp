@@ -29,9 +29,10 @@ std::string FirstEnvironment(std::initializer_list<const char*> names) {
 }
 
 std::string LocalTimeText(std::time_t when) {
-    std::tm local {};
+    std::tm local{};
     char text[64];
-    if (::localtime_r(&when, &local) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) {
+    if (::localtime_r(&when, &local) == nullptr ||
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) {
         return "unknown";
     }
     return text;
@@ -58,7 +59,7 @@ std::string ZoneName() {
 std::string ZoneText() {
     ::tzset();
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     const long offset = local.tm_gmtoff;
     char offsetText[32];
@@ -74,7 +75,8 @@ std::string ZoneText() {
 void AddTime(ReportLines& lines) {
     const std::string uptime = ReadTextFile("/proc/uptime").value_or("");
     const double seconds = std::strtod(uptime.c_str(), nullptr);
-    lines.emplace_back("Uptime", uptime.empty() ? "unknown" : DurationText(static_cast<std::uint64_t>(seconds)));
+    lines.emplace_back(
+        "Uptime", uptime.empty() ? "unknown" : DurationText(static_cast<std::uint64_t>(seconds)));
     const auto stat = ReadTextFile("/proc/stat").value_or("");
     const auto at = stat.find("\nbtime ");
     lines.emplace_back("Boot Time", at == std::string::npos
@@ -88,10 +90,13 @@ void AddSession(ReportLines& lines) {
     const std::string locale = FirstEnvironment({"LC_ALL", "LC_MESSAGES", "LANG"});
     lines.emplace_back("Locale", locale.empty() ? "C" : locale);
 
-    const std::string desktop = FirstEnvironment({"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION"});
+    const std::string desktop =
+        FirstEnvironment({"XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION"});
     std::string display = Environment("XDG_SESSION_TYPE");
     if (display.empty()) {
-        display = !Environment("WAYLAND_DISPLAY").empty() ? "wayland" : !Environment("DISPLAY").empty() ? "x11" : "";
+        display = !Environment("WAYLAND_DISPLAY").empty() ? "wayland"
+                  : !Environment("DISPLAY").empty()       ? "x11"
+                                                          : "";
     }
     std::string session = desktop.empty() ? "none" : desktop;
     if (!display.empty()) {

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kUnknown = "unknown";
 
-std::string OrUnknown(const std::string& value) { return value.empty() ? kUnknown : value; }
+std::string OrUnknown(const std::string& value) {
+    return value.empty() ? kUnknown : value;
+}
 
 std::map<std::string, std::string> OsRelease() {
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
@@ -56,7 +58,8 @@ void AddSystem(ReportLines& lines) {
         osVersion = Value(release, "VERSION_ID");
     }
     lines.emplace_back("OS Version", OrUnknown(osVersion));
-    lines.emplace_back("Kernel", haveNames ? std::string(names.sysname) + " " + names.release : kUnknown);
+    lines.emplace_back("Kernel",
+                       haveNames ? std::string(names.sysname) + " " + names.release : kUnknown);
     lines.emplace_back("Kernel Build", OrUnknown(haveNames ? names.version : ""));
     lines.emplace_back("Architecture", OrUnknown(haveNames ? names.machine : ""));
 }
@@ -79,8 +82,9 @@ void AddProcessor(ReportLines& lines) {
 void AddMemory(ReportLines& lines) {
     const auto meminfo = ParseColonFields(ReadTextFile("/proc/meminfo").value_or(""));
     lines.emplace_back("Total Physical Memory", MemoryValue(meminfo, "MemTotal"));
-    lines.emplace_back("Available Physical Memory",
-                       MemoryValue(meminfo, meminfo.contains("MemAvailable") ? "MemAvailable" : "MemFree"));
+    lines.emplace_back(
+        "Available Physical Memory",
+        MemoryValue(meminfo, meminfo.contains("MemAvailable") ? "MemAvailable" : "MemFree"));
     lines.emplace_back("Swap Total", MemoryValue(meminfo, "SwapTotal"));
     lines.emplace_back("Swap Free", MemoryValue(meminfo, "SwapFree"));
 }

@@ -9,15 +9,16 @@ namespace ostrel::systeminfo {
 namespace {
 
 constexpr std::array<std::string_view, 26> kKernelFileSystems = {
-    "autofs",     "binfmt_misc", "bpf",        "cgroup",       "cgroup2",          "configfs",
-    "debugfs",    "devpts",      "devtmpfs",   "efivarfs",     "fusectl",          "hugetlbfs",
-    "mqueue",     "nsfs",        "proc",       "pstore",       "rpc_pipefs",       "securityfs",
-    "selinuxfs",  "sysfs",       "tracefs",    "ramfs",        "squashfs",         "fuse.gvfsd-fuse",
+    "autofs",      "binfmt_misc", "bpf",      "cgroup",   "cgroup2",    "configfs",
+    "debugfs",     "devpts",      "devtmpfs", "efivarfs", "fusectl",    "hugetlbfs",
+    "mqueue",      "nsfs",        "proc",     "pstore",   "rpc_pipefs", "securityfs",
+    "selinuxfs",   "sysfs",       "tracefs",  "ramfs",    "squashfs",   "fuse.gvfsd-fuse",
     "fuse.portal", "fuse.lxcfs"};
 
 bool UnderRuntimeFolder(std::string_view path) {
     for (std::string_view folder : {"/dev", "/run", "/sys", "/proc"}) {
-        if (path == folder || (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/')) {
+        if (path == folder || (path.starts_with(folder) && path.size() > folder.size() &&
+                               path[folder.size()] == '/')) {
             return true;
         }
     }
@@ -39,7 +40,8 @@ std::string Unescape(std::string_view field) {
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] == '\\' && field.size() - i >= 4) {
             const auto octal = field.substr(i + 1, 3);
-            if (std::all_of(octal.begin(), octal.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+            if (std::all_of(octal.begin(), octal.end(),
+                            [](char c) { return c >= '0' && c <= '7'; })) {
                 const int value = (octal[0] - '0') * 64 + (octal[1] - '0') * 8 + (octal[2] - '0');
                 if (value >= 0x20 && value < 0x100) {
                     text += static_cast<char>(value);
@@ -74,8 +76,9 @@ std::vector<MountedVolume> ParseMountInfo(std::string_view mountinfo) {
         if (!Shown(volume)) {
             continue;
         }
-        const auto same = std::find_if(volumes.begin(), volumes.end(),
-                                       [&](const MountedVolume& v) { return v.mountPoint == volume.mountPoint; });
+        const auto same = std::find_if(volumes.begin(), volumes.end(), [&](const MountedVolume& v) {
+            return v.mountPoint == volume.mountPoint;
+        });
         if (same != volumes.end()) {
             *same = std::move(volume);
         } else {

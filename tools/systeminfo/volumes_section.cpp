@@ -29,7 +29,8 @@ struct SizeQuery {
     std::vector<bool> answered;
 };
 
-std::string VolumeText(const MountedVolume& volume, const std::optional<struct statvfs>& sizes, bool answered) {
+std::string VolumeText(const MountedVolume& volume, const std::optional<struct statvfs>& sizes,
+                       bool answered) {
     std::string text = volume.mountPoint + " (" + volume.fileSystem + ", " + volume.source + "): ";
     if (!answered) {
         return text + "not responding";
@@ -38,7 +39,8 @@ std::string VolumeText(const MountedVolume& volume, const std::optional<struct s
         return text + "size unknown";
     }
     const std::uint64_t unit = sizes->f_frsize != 0 ? sizes->f_frsize : sizes->f_bsize;
-    return text + SizeText(sizes->f_blocks * unit) + ", " + SizeText(sizes->f_bavail * unit) + " free";
+    return text + SizeText(sizes->f_blocks * unit) + ", " + SizeText(sizes->f_bavail * unit) +
+           " free";
 }
 
 }  // namespace

@@ -29,10 +29,14 @@ EntryKind KindOf(struct archive_entry* entry) {
         return EntryKind::HardLink;
     }
     switch (archive_entry_filetype(entry)) {
-    case AE_IFREG: return EntryKind::File;
-    case AE_IFDIR: return EntryKind::Folder;
-    case AE_IFLNK: return EntryKind::Symlink;
-    default: return EntryKind::Other;
+        case AE_IFREG:
+            return EntryKind::File;
+        case AE_IFDIR:
+            return EntryKind::Folder;
+        case AE_IFLNK:
+            return EntryKind::Symlink;
+        default:
+            return EntryKind::Other;
     }
 }
 
@@ -59,7 +63,7 @@ std::unique_ptr<ArchiveReader> ArchiveReader::Open(const std::string& path, std:
     archive_read_support_format_rar5(reader->handle_);
     if (archive_read_open_fd(reader->handle_, fd, kBlockSize) != ARCHIVE_OK) {
         error = reader->FailedOnEncryption() ? path + " is encrypted: passwords are not supported"
-                                        : path + " is not a RAR archive or is damaged";
+                                             : path + " is not a RAR archive or is damaged";
         return nullptr;
     }
     return reader;
@@ -106,9 +110,13 @@ ssize_t ArchiveReader::Read(std::span<std::byte> buffer) {
     return got < 0 ? -1 : static_cast<ssize_t>(got);
 }
 
-std::int64_t ArchiveReader::HeaderPosition() const { return archive_read_header_position(handle_); }
+std::int64_t ArchiveReader::HeaderPosition() const {
+    return archive_read_header_position(handle_);
+}
 
-bool ArchiveReader::IsRar5() const { return archive_format(handle_) == ARCHIVE_FORMAT_RAR_V5; }
+bool ArchiveReader::IsRar5() const {
+    return archive_format(handle_) == ARCHIVE_FORMAT_RAR_V5;
+}
 
 std::string ArchiveReader::ErrorText() const {
     const char* text = archive_error_string(handle_);
@@ -117,6 +125,8 @@ std::string ArchiveReader::ErrorText() const {
 
 // libarchive has no error code of its own for this; its RAR readers say
 // "encryption" in every such message.
-bool ArchiveReader::FailedOnEncryption() const { return ErrorText().find("ncrypt") != std::string::npos; }
+bool ArchiveReader::FailedOnEncryption() const {
+    return ErrorText().find("ncrypt") != std::string::npos;
+}
 
 }  // namespace ostrel::unrar

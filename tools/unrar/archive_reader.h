@@ -29,7 +29,7 @@ struct EntryInfo {
 enum class ReadStep { Entry, End, Failed };
 
 class ArchiveReader {
-public:
+  public:
     // Empty on failure, with `error` saying why in one line.
     static std::unique_ptr<ArchiveReader> Open(const std::string& path, std::string& error);
     ~ArchiveReader();
@@ -51,7 +51,7 @@ public:
     // The last failure came from encrypted headers or data.
     bool FailedOnEncryption() const;
 
-private:
+  private:
     ArchiveReader(struct archive* handle, int fd) : handle_(handle), fd_(fd) {}
     struct archive* handle_;
     int fd_;  // owned; libarchive reads it and leaves closing to us

@@ -20,7 +20,9 @@ const char* const kUsage =
 
 namespace {
 
-ParsedCommandLine Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+ParsedCommandLine Fail(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
 
 }  // namespace
 

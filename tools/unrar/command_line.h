@@ -15,9 +15,9 @@ enum class Command { List, Extract };
 struct CommandLine {
     Command command = Command::List;
     std::string archive;
-    std::string entry;                   // -n, extraction only
-    std::string destination = ".";       // extraction only
-    bool replaceExisting = true;         // -o+ (the default with -y), -o- keeps a file
+    std::string entry;              // -n, extraction only
+    std::string destination = ".";  // extraction only
+    bool replaceExisting = true;    // -o+ (the default with -y), -o- keeps a file
 };
 
 struct ParsedCommandLine {

@@ -4,7 +4,9 @@ namespace ostrel::unrar {
 
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 std::string_view LastComponent(std::string_view path) {
     const std::size_t cut = path.find_last_of("/\\");

@@ -1,6 +1,7 @@
 #include "extraction.h"
 
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <libdeflate.h>
 
 #include "archive_reader.h"
 #include "entry_names.h"
@@ -26,7 +25,7 @@ namespace {
 constexpr std::size_t kCopyBlock = 1024 * 1024;
 
 class Folder {
-public:
+  public:
     explicit Folder(int fd) : fd_(fd) {}
     ~Folder() {
         if (fd_ >= 0) {
@@ -37,7 +36,7 @@ public:
     Folder& operator=(const Folder&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -62,11 +61,16 @@ int OpenDestination(const std::string& destination, std::string& error) {
 
 const char* RefusalOf(EntryKind kind) {
     switch (kind) {
-    case EntryKind::File: return nullptr;
-    case EntryKind::Folder: return "is a folder";
-    case EntryKind::Symlink: return "is a symbolic link";
-    case EntryKind::HardLink: return "is a hard link";
-    case EntryKind::Other: return "is not a plain file";
+        case EntryKind::File:
+            return nullptr;
+        case EntryKind::Folder:
+            return "is a folder";
+        case EntryKind::Symlink:
+            return "is a symbolic link";
+        case EntryKind::HardLink:
+            return "is a hard link";
+        case EntryKind::Other:
+            return "is not a plain file";
     }
     return "is not a plain file";
 }
@@ -81,7 +85,8 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
     }
     const std::string target = commandLine.destination + "/" + fileName;
     struct stat existing {};
-    if (!commandLine.replaceExisting && ::fstatat(folder.get(), fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!commandLine.replaceExisting &&
+        ::fstatat(folder.get(), fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         PrintError(target + " already exists and was kept");
         return kExitCreate;
     }
@@ -93,7 +98,7 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
     }
 
     const auto expectedCrc = StoredDataCrc(reader.fd(), reader.HeaderPosition(),
-                                            reader.IsRar5() ? RarVersion::Rar5 : RarVersion::Rar4);
+                                           reader.IsRar5() ? RarVersion::Rar5 : RarVersion::Rar4);
     std::uint32_t crc = 0;
     PrintLine("Extracting " + fileName);
     const auto buffer = std::make_unique_for_overwrite<std::byte[]>(kCopyBlock);
@@ -103,7 +108,8 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
     for (;;) {
         const ssize_t got = reader.Read({buffer.get(), kCopyBlock});
         if (got < 0) {
-            PrintError(entry.path + " cannot be extracted, the archive is damaged: " + reader.ErrorText());
+            PrintError(entry.path +
+                       " cannot be extracted, the archive is damaged: " + reader.ErrorText());
             return kExitDamaged;
         }
         if (got == 0) {
@@ -116,7 +122,8 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
         crc = libdeflate_crc32(crc, buffer.get(), static_cast<std::size_t>(got));
         written += got;
         if (total > 0) {
-            const int percent = static_cast<int>(std::min<std::int64_t>(100, written * 100 / total));
+            const int percent =
+                static_cast<int>(std::min<std::int64_t>(100, written * 100 / total));
             if (percent != shownPercent) {
                 PrintProgress(percent);
                 shownPercent = percent;
@@ -148,37 +155,55 @@ int ExtractEntry(const CommandLine& commandLine) {
         PrintError(error);
         return kExitOpen;
     }
+    // A name can match a folder or a link before it matches the file the user
+    // means, so a refusal is only reported when no plain file matches at all.
+    std::string refusal;
+    int refusalCode = kExitOk;
+    const auto refuse = [&](std::string text, int code) {
+        if (refusal.empty()) {
+            refusal = std::move(text);
+            refusalCode = code;
+        }
+    };
     EntryInfo entry;
     for (;;) {
         switch (reader->Next(entry)) {
-        case ReadStep::End:
-            PrintError("No entry named " + commandLine.entry + " in " + commandLine.archive);
-            return kExitNoSuchEntry;
-        case ReadStep::Failed:
-            if (reader->FailedOnEncryption()) {
-                PrintError(commandLine.archive + " is encrypted: passwords are not supported");
-                return kExitEncrypted;
-            }
-            PrintError(commandLine.archive + " is damaged: " + reader->ErrorText());
-            return kExitDamaged;
-        case ReadStep::Entry:
-            break;
+            case ReadStep::End:
+                if (!refusal.empty()) {
+                    PrintError(refusal);
+                    return refusalCode;
+                }
+                PrintError("No entry named " + commandLine.entry + " in " + commandLine.archive);
+                return kExitNoSuchEntry;
+            case ReadStep::Failed:
+                if (!refusal.empty()) {
+                    PrintError(refusal);
+                    return refusalCode;
+                }
+                if (reader->FailedOnEncryption()) {
+                    PrintError(commandLine.archive + " is encrypted: passwords are not supported");
+                    return kExitEncrypted;
+                }
+                PrintError(commandLine.archive + " is damaged: " + reader->ErrorText());
+                return kExitDamaged;
+            case ReadStep::Entry:
+                break;
         }
         if (!EntryMatches(entry.path, commandLine.entry)) {
             continue;
         }
-        if (const char* refusal = RefusalOf(entry.kind)) {
-            PrintError(entry.path + " " + refusal + " and is not extracted");
-            return kExitCreate;
+        if (const char* reason = RefusalOf(entry.kind)) {
+            refuse(entry.path + " " + reason + " and is not extracted", kExitCreate);
+            continue;
         }
         if (entry.encrypted) {
-            PrintError(entry.path + " is encrypted: passwords are not supported");
-            return kExitEncrypted;
+            refuse(entry.path + " is encrypted: passwords are not supported", kExitEncrypted);
+            continue;
         }
         const std::string fileName = OutputFileName(entry.path);
         if (fileName.empty()) {
-            PrintError(entry.path + " has no file name to extract to");
-            return kExitCreate;
+            refuse(entry.path + " has no file name to extract to", kExitCreate);
+            continue;
         }
         return WriteEntry(*reader, entry, commandLine, fileName);
     }

@@ -17,20 +17,21 @@ int ListArchive(const CommandLine& commandLine) {
     EntryInfo entry;
     for (;;) {
         switch (reader->Next(entry)) {
-        case ReadStep::End:
-            return kExitOk;
-        case ReadStep::Failed:
-            if (reader->FailedOnEncryption()) {
-                PrintError(commandLine.archive + " is encrypted: passwords are not supported");
-                return kExitEncrypted;
-            }
-            PrintError(commandLine.archive + " is damaged: " + reader->ErrorText());
-            return kExitDamaged;
-        case ReadStep::Entry:
-            if (entry.kind == EntryKind::File && !entry.path.empty() && FitsOnOneLine(entry.path)) {
-                PrintLine(entry.path);
-            }
-            break;
+            case ReadStep::End:
+                return kExitOk;
+            case ReadStep::Failed:
+                if (reader->FailedOnEncryption()) {
+                    PrintError(commandLine.archive + " is encrypted: passwords are not supported");
+                    return kExitEncrypted;
+                }
+                PrintError(commandLine.archive + " is damaged: " + reader->ErrorText());
+                return kExitDamaged;
+            case ReadStep::Entry:
+                if (entry.kind == EntryKind::File && !entry.path.empty() &&
+                    FitsOnOneLine(entry.path)) {
+                    PrintLine(entry.path);
+                }
+                break;
         }
     }
 }

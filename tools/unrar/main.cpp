@@ -1,9 +1,10 @@
 // unrar: lists a RAR archive ("lb") or extracts one of its entries ("e").
+#include <langinfo.h>
+
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <langinfo.h>
 #include <span>
 
 #include "command_line.h"

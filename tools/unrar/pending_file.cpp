@@ -46,7 +46,9 @@ void ArmCleanup(int folderFd, const std::string& name) {
     gCleanup.armed = 1;
 }
 
-void DisarmCleanup() { gCleanup.armed = 0; }
+void DisarmCleanup() {
+    gCleanup.armed = 0;
+}
 
 std::string TempName() {
     static std::mt19937 generator(std::random_device{}());
@@ -94,7 +96,10 @@ std::optional<PendingFile> PendingFile::Create(int folderFd, std::string finalNa
 }
 
 PendingFile::PendingFile(int folderFd, int fd, std::string tempName, std::string finalName)
-    : folderFd_(folderFd), fd_(fd), tempName_(std::move(tempName)), finalName_(std::move(finalName)) {}
+    : folderFd_(folderFd),
+      fd_(fd),
+      tempName_(std::move(tempName)),
+      finalName_(std::move(finalName)) {}
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
     : folderFd_(other.folderFd_),
@@ -105,7 +110,9 @@ PendingFile::PendingFile(PendingFile&& other) noexcept
     other.tempName_.clear();
 }
 
-PendingFile::~PendingFile() { Discard(); }
+PendingFile::~PendingFile() {
+    Discard();
+}
 
 void PendingFile::Discard() {
     if (fd_ >= 0) {

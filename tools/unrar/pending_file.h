@@ -13,7 +13,7 @@
 namespace ostrel::unrar {
 
 class PendingFile {
-public:
+  public:
     // `folderFd` must stay open for the object's lifetime. Returns an empty
     // pointer and sets `error` (an errno) on failure.
     static std::optional<PendingFile> Create(int folderFd, std::string finalName, int& error);
@@ -28,7 +28,7 @@ public:
     // Flushes to disk, sets the modification time and renames into place.
     bool Commit(const std::optional<struct timespec>& modified, int& error);
 
-private:
+  private:
     PendingFile(int folderFd, int fd, std::string tempName, std::string finalName);
     void Discard();
 

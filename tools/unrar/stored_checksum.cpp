@@ -1,5 +1,6 @@
 #include "stored_checksum.h"
 
+#include <libdeflate.h>
 #include <unistd.h>
 
 #include <array>
@@ -7,20 +8,20 @@
 #include <span>
 #include <vector>
 
-#include <libdeflate.h>
-
 namespace ostrel::unrar {
 
 namespace {
 
 constexpr int kMaxBlocks = 256;  // service and comment blocks before a file header
 constexpr std::array<unsigned char, 7> kRar4Marker = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
-constexpr std::array<unsigned char, 8> kRar5Marker = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x01, 0x00};
+constexpr std::array<unsigned char, 8> kRar5Marker = {0x52, 0x61, 0x72, 0x21,
+                                                      0x1A, 0x07, 0x01, 0x00};
 
 bool ReadAt(int fd, std::int64_t at, std::span<unsigned char> into) {
     std::size_t done = 0;
     while (done < into.size()) {
-        const ssize_t got = ::pread(fd, into.data() + done, into.size() - done, at + static_cast<off_t>(done));
+        const ssize_t got =
+            ::pread(fd, into.data() + done, into.size() - done, at + static_cast<off_t>(done));
         if (got <= 0) {
             return false;
         }
@@ -29,12 +30,16 @@ bool ReadAt(int fd, std::int64_t at, std::span<unsigned char> into) {
     return true;
 }
 
-std::uint32_t Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+std::uint32_t Le16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
 std::uint32_t Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::uint32_t Crc32(std::span<const unsigned char> bytes) { return libdeflate_crc32(0, bytes.data(), bytes.size()); }
+std::uint32_t Crc32(std::span<const unsigned char> bytes) {
+    return libdeflate_crc32(0, bytes.data(), bytes.size());
+}
 
 template <std::size_t N>
 bool StartsWithMarker(int fd, std::int64_t at, const std::array<unsigned char, N>& marker) {
@@ -67,7 +72,8 @@ std::optional<std::uint32_t> Rar4Crc(int fd, std::int64_t at) {
         if (type == kFileHead) {
             std::vector<unsigned char> header(size);
             if (size < 32 || !ReadAt(fd, at, header) ||
-                (Crc32(std::span(header).subspan(2)) & 0xFFFF) != Le16(header.data()) || (flags & kSplit) != 0) {
+                (Crc32(std::span(header).subspan(2)) & 0xFFFF) != Le16(header.data()) ||
+                (flags & kSplit) != 0) {
                 return std::nullopt;
             }
             return Le32(&header[16]);
@@ -90,7 +96,7 @@ std::optional<std::uint32_t> Rar4Crc(int fd, std::int64_t at) {
 
 // A RAR 5 variable-length integer: 7 bits a byte, low bits first.
 class VintReader {
-public:
+  public:
     explicit VintReader(std::span<const unsigned char> bytes) : bytes_(bytes) {}
     std::optional<std::uint64_t> Next() {
         std::uint64_t value = 0;
@@ -113,7 +119,7 @@ public:
     }
     std::size_t position() const { return position_; }
 
-private:
+  private:
     std::span<const unsigned char> bytes_;
     std::size_t position_ = 0;
 };
