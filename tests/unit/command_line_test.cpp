@@ -287,8 +287,13 @@ TEST_F(CommandLineRefusalTest, PathsHoldingAClosingMarkerAreRefused) {
     EXPECT_EQ(dialogs_.texts[0], r.outputPath + "\n" + CatalogueText(kMsgMarkerInPath));
 
     CurrentLanguage = 1;
-    EXPECT_NE(CatalogueText(kMsgMarkerInPath).find("renommer"), std::string::npos);
-    EXPECT_NE(CatalogueText(kMsgCommandLineTooLong).find("2047"), std::string::npos);
+    EXPECT_NE(RefusalMessage(r, kMsgMarkerInPath).find("renommer"), std::string::npos);
+    EXPECT_NE(RefusalMessage(r, kMsgCommandLineTooLong).find("2047 octets"), std::string::npos);
+    // A language without these texts falls back to English, the Debug one shows the slot.
+    CurrentLanguage = 2;
+    EXPECT_EQ(RefusalMessage(r, kMsgCommandLineTooLong), Catalogue.At(kMsgCommandLineTooLong, 0));
+    CurrentLanguage = kDebugLanguage;
+    EXPECT_EQ(RefusalMessage(r, kMsgCommandLineTooLong), "[300]");
     CurrentLanguage = 0;
 }
 
