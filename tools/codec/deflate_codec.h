@@ -1,0 +1,38 @@
+// Deflate of single blocks with libdeflate (and zlib for the "optimized"
+// strategy). Every thread keeps its own compressors, so these may be called
+// from any number of threads at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace ostrel::codec {
+
+enum class DeflateWrap {
+    kRaw,   // CSO
+    kZlib,  // DAX, JSO zlib method
+};
+
+enum class DeflateStrategy {
+    kNormal,     // libdeflate at the level
+    kOptimized,  // several encoders and settings, the smallest result kept
+};
+
+// The libdeflate level that our level 1..9 stands for.
+int LibdeflateLevelOf(int level);
+
+// Compresses `in` into `out`; returns the compressed size, or 0 when the
+// result does not fit in out.size() bytes (give out the largest size worth
+// keeping). Deterministic: the same input always gives the same bytes.
+std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
+                         std::span<const std::uint8_t> in, std::span<std::uint8_t> out);
+
+// Inflates one complete stream into `out`; the size produced, or nothing when
+// the data is damaged or would produce more than out.size() bytes. Bytes left
+// after the end of the stream are allowed (alignment padding).
+std::optional<std::size_t> InflateBlock(DeflateWrap wrap, std::span<const std::uint8_t> in,
+                                        std::span<std::uint8_t> out);
+
+}  // namespace ostrel::codec

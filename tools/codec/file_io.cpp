@@ -1,0 +1,155 @@
+#include "codec/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "codec/codec_error.h"
+
+namespace ostrel::codec {
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        ThrowSystemError("cannot open input " + path, errno);
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        ThrowSystemError("cannot read input " + path, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd_);
+        throw CodecError("input " + path + " is not a regular file");
+    }
+    size_ = static_cast<std::uint64_t>(info.st_size);
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,
+                                    static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowSystemError("cannot read input", errno);
+        }
+        if (got == 0) {
+            throw CodecError("input ends unexpectedly (truncated file)");
+        }
+        done += static_cast<std::size_t>(got);
+    }
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+mode_t CreationMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(const std::string& path, const InputFile& input) : path_(path) {
+    if (path.empty()) {
+        throw CodecError("no output file name");
+    }
+    struct stat input_info {};
+    struct stat output_info {};
+    if (::fstat(input.fd(), &input_info) == 0 && ::stat(path.c_str(), &output_info) == 0) {
+        if (input_info.st_dev == output_info.st_dev && input_info.st_ino == output_info.st_ino) {
+            throw CodecError("the output " + path + " is the input file itself");
+        }
+        if (S_ISDIR(output_info.st_mode)) {
+            throw CodecError("the output " + path + " is a folder");
+        }
+    }
+    std::string pattern = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        ThrowSystemError("cannot create output " + path, errno);
+    }
+    temp_path_ = name.data();
+    ::fchmod(fd_, CreationMode());
+}
+
+OutputFile::~OutputFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+    if (!committed_ && !temp_path_.empty()) {
+        ::unlink(temp_path_.c_str());
+    }
+}
+
+void OutputFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t put = ::pwrite(fd_, data.data() + done, data.size() - done,
+                                     static_cast<off_t>(offset + done));
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ThrowSystemError("cannot write output " + path_, errno);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (offset + data.size() > size_) {
+        size_ = offset + data.size();
+    }
+}
+
+void OutputFile::Append(std::span<const std::uint8_t> data) { WriteAt(size_, data); }
+
+void OutputFile::AppendZeros(std::uint64_t count) {
+    static const std::vector<std::uint8_t> zeros(64 * 1024, 0);
+    while (count > 0) {
+        const std::size_t step = count < zeros.size() ? static_cast<std::size_t>(count) : zeros.size();
+        Append(std::span(zeros.data(), step));
+        count -= step;
+    }
+}
+
+void OutputFile::Commit() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        ThrowSystemError("cannot finish output " + path_, errno);
+    }
+    if (::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+        ThrowSystemError("cannot name output " + path_, errno);
+    }
+    committed_ = true;
+}
+
+}  // namespace ostrel::codec

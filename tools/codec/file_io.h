@@ -1,0 +1,59 @@
+// Files of the codecs. InputFile reads at offsets (any thread may read);
+// OutputFile writes a temporary file beside the final name and renames it over
+// that name only on Commit(), so a failed or interrupted run leaves nothing
+// half-written and never harms an older file of that name.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace ostrel::codec {
+
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);  // a regular file, or CodecError
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::uint64_t size() const { return size_; }
+    const std::string& path() const { return path_; }
+    int fd() const { return fd_; }
+
+    // Reads exactly out.size() bytes at `offset`; CodecError when the file
+    // ends first or the read fails.
+    void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+class OutputFile {
+public:
+    // Refuses (CodecError) when `path` names the input file, whatever the
+    // spelling (same device and inode).
+    OutputFile(const std::string& path, const InputFile& input);
+    ~OutputFile();  // removes the temporary file unless committed
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void Append(std::span<const std::uint8_t> data);            // at the end
+    void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data);
+    void AppendZeros(std::uint64_t count);
+    std::uint64_t size() const { return size_; }
+
+    // Closes the file, checking every error, and gives it its final name.
+    void Commit();
+
+private:
+    std::string path_;
+    std::string temp_path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+    bool committed_ = false;
+};
+
+}  // namespace ostrel::codec
