@@ -42,7 +42,8 @@ int main() {
         progress += "compress  " + std::to_string(10 + i % 90) + "% done, ratio   50%\r";
     }
     long calls = 0;
-    double ns = NanosecondsPerCall(listing, ostrel::kFormatRar, ostrel::kDirectionDecompress, calls);
+    double ns =
+        NanosecondsPerCall(listing, ostrel::kFormatRar, ostrel::kDirectionDecompress, calls);
     std::printf("archive listing, %zu bytes: %ld calls, %.0f ns per call\n", listing.size(), calls,
                 ns);
     ns = NanosecondsPerCall(progress, ostrel::kFormatCso, ostrel::kDirectionCompress, calls);

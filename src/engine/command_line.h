@@ -37,9 +37,9 @@ struct ToolOptions {
     bool directMode = false;  // CB_Options_Redirection: the output is not captured
 
     // Skelda
-    std::string skeldaThreshold = "99";  // CB_Options_Ciso_Seuil text
-    bool skeldaOptimized = true;         // CB_Options_Ciso_Opt
-    bool skeldaMultithreaded = false;    // CB_Options_Ciso_MT
+    std::string skeldaThreshold = "99";                     // CB_Options_Ciso_Seuil text
+    bool skeldaOptimized = true;                            // CB_Options_Ciso_Opt
+    bool skeldaMultithreaded = false;                       // CB_Options_Ciso_MT
     SkeldaMedia skeldaVideo = SkeldaMedia::kCompress;       // RB_Options_1/2/3
     SkeldaMedia skeldaAudio = SkeldaMedia::kCompress;       // RB_Options_4/5/6
     SkeldaMedia skeldaUpdate = SkeldaMedia::kCompress;      // RB_Options_10/11/12
@@ -48,16 +48,16 @@ struct ToolOptions {
     std::string skeldaExtensionList;                        // E_Options_Ciso_Ext, ".ABC.DEF"
 
     // daxcr
-    int daxNcPosition = 0;         // CB_Options_DAX_NC position; 0 is "Ignored"
-    std::string daxNcText;         // its text ("512" .. "8192")
-    bool daxVideosInNc = false;    // CB_Options_DAX_Vid
-    bool daxAudiosInNc = false;    // CB_Options_DAX_Aud
+    int daxNcPosition = 0;       // CB_Options_DAX_NC position; 0 is "Ignored"
+    std::string daxNcText;       // its text ("512" .. "8192")
+    bool daxVideosInNc = false;  // CB_Options_DAX_Vid
+    bool daxAudiosInNc = false;  // CB_Options_DAX_Aud
 
     // jiso
-    int jisoAlgorithmPosition = 0;        // CB_Options_JISO_Algo: 0 "LZO", else "ZLIB"
-    std::string jisoBlockSize = "2048";   // CB_Options_JISO_Blocs text
-    bool jisoHeaderBlock = false;         // CB_Options_JISO_Header
-    std::string jisoThreshold = "1.0";    // CB_Options_JISO_Seuil text
+    int jisoAlgorithmPosition = 0;       // CB_Options_JISO_Algo: 0 "LZO", else "ZLIB"
+    std::string jisoBlockSize = "2048";  // CB_Options_JISO_Blocs text
+    bool jisoHeaderBlock = false;        // CB_Options_JISO_Header
+    std::string jisoThreshold = "1.0";   // CB_Options_JISO_Seuil text
 };
 
 // One job as the page or the batch scheduler describes it.

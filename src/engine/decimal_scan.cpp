@@ -23,8 +23,8 @@ bool ScanDecimal(std::string_view text, int& value) {
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         magnitude = std::min<long long>(magnitude * 10 + (text[i] - '0'), 1LL + INT_MAX);
     }
-    value = static_cast<int>(std::clamp<long long>(negative ? -magnitude : magnitude, INT_MIN,
-                                                   INT_MAX));
+    value = static_cast<int>(
+        std::clamp<long long>(negative ? -magnitude : magnitude, INT_MIN, INT_MAX));
     return true;
 }
 

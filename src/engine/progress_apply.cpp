@@ -69,8 +69,8 @@ void UpdateRatioDisplay(int ratio, int32_t inputSizeMiB, RunnerProgress& progres
     changes.sizeText = progress.sizeText;
 }
 
-DisplayChanges ApplyOutcome(ParseOutcome outcome, RunnerProgress& progress, tache& job,
-                            int64_t now, const std::optional<std::string>& scanReport) {
+DisplayChanges ApplyOutcome(ParseOutcome outcome, RunnerProgress& progress, tache& job, int64_t now,
+                            const std::optional<std::string>& scanReport) {
     DisplayChanges changes;
     switch (outcome) {
         case ParseOutcome::kToolPid:
@@ -153,9 +153,8 @@ std::optional<std::string> TakeScanReport(int32_t jobNumber, const std::string& 
 
 DisplayChanges ProcessOutput(tache& job, RunnerProgress& progress, std::string_view captured,
                              int64_t now, const std::string& scanFolder) {
-    const ParseOutcome outcome =
-        ParseNextLine(job.formatCode, job.direction, captured, progress.readPosition,
-                      progress.parse);
+    const ParseOutcome outcome = ParseNextLine(job.formatCode, job.direction, captured,
+                                               progress.readPosition, progress.parse);
     std::optional<std::string> report;
     if (outcome == ParseOutcome::kScanEnd) {
         report = TakeScanReport(job.jobNumber, scanFolder);

@@ -43,16 +43,16 @@ struct PieAngles {
 
 // Each field set is one display to change.
 struct DisplayChanges {
-    std::optional<int> gaugePercent;           // gauge
-    std::optional<PieAngles> pieAngles;        // ratioPie
-    std::optional<std::string> ratioText;      // ratioLabel
-    std::optional<std::string> sizeText;       // sizeLabel
-    std::optional<std::string> remainingText;  // remainingLabel
-    std::optional<std::string> scanViewLine;   // appended to skeldaView as a new line
-    std::optional<std::string> scanCaption;    // skeldaWindow: caption, then shown
-    std::optional<std::string> phaseText;      // phaseLabel
-    std::optional<std::string> statusText;     // statusLabel
-    bool archiveEntryAdded = false;            // job.archiveEntries grew (no display)
+    std::optional<int> gaugePercent;               // gauge
+    std::optional<PieAngles> pieAngles;            // ratioPie
+    std::optional<std::string> ratioText;          // ratioLabel
+    std::optional<std::string> sizeText;           // sizeLabel
+    std::optional<std::string> remainingText;      // remainingLabel
+    std::optional<std::string> scanViewLine;       // appended to skeldaView as a new line
+    std::optional<std::string> scanCaption;        // skeldaWindow: caption, then shown
+    std::optional<std::string> phaseText;          // phaseLabel
+    std::optional<std::string> statusText;         // statusLabel
+    bool archiveEntryAdded = false;                // job.archiveEntries grew (no display)
     ParseOutcome outcome = ParseOutcome::kNoLine;  // of the (last) line handled
 
     bool Empty() const;
@@ -66,8 +66,8 @@ void UpdateRatioDisplay(int ratio, int32_t inputSizeMiB, RunnerProgress& progres
 // archiveEntries) and to `progress`. `now` is the clock in seconds. For
 // kScanEnd, `scanReport` is what the report file held (nothing when it could
 // not be opened).
-DisplayChanges ApplyOutcome(ParseOutcome outcome, RunnerProgress& progress, tache& job,
-                            int64_t now, const std::optional<std::string>& scanReport = {});
+DisplayChanges ApplyOutcome(ParseOutcome outcome, RunnerProgress& progress, tache& job, int64_t now,
+                            const std::optional<std::string>& scanReport = {});
 
 // The DAX compression's phase log, advanced after every read: an announced
 // phase is logged once and the phase moves one up.

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
-bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsBreak(char c) {
+    return c == '\n' || c == '\r';
+}
 
 struct Line {
     std::string_view text;
@@ -203,8 +205,8 @@ ParseOutcome ParseCompressLine(int formatCode, std::string_view captured, std::s
     }
 }
 
-ParseOutcome ParseDecompressLine(int formatCode, std::string_view captured,
-                                 std::size_t& position, ParseState& state) {
+ParseOutcome ParseDecompressLine(int formatCode, std::string_view captured, std::size_t& position,
+                                 ParseState& state) {
     const auto line = NextLine(captured, position, kNoLimit);
     if (!line) {
         return ParseOutcome::kNoLine;
@@ -215,8 +217,7 @@ ParseOutcome ParseDecompressLine(int formatCode, std::string_view captured,
     return DecompressLine(formatCode, line->text, state);
 }
 
-ParseOutcome ParseArchiveLine(std::string_view captured, std::size_t& position,
-                              ParseState& state) {
+ParseOutcome ParseArchiveLine(std::string_view captured, std::size_t& position, ParseState& state) {
     const auto line = NextLine(captured, position, kNoLimit);
     if (!line) {
         return ParseOutcome::kNoLine;

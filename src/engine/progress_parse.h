@@ -17,13 +17,13 @@
 namespace ostrel {
 
 enum class ParseOutcome : int {
-    kNoLine = 0,         // no complete line yet
-    kIgnored = -1,       // a line was consumed, nothing to show
-    kToolPid = 1,        // the relay's first line: state.toolPid
-    kProgress = 2,       // state.percent (and, compressing, state.ratio)
-    kScanStart = 4,      // Skelda begins its media scan
-    kScanEnd = 5,        // Skelda's scan report file is complete
-    kArchiveLine = 44,   // state.text holds one line of an archive listing
+    kNoLine = 0,        // no complete line yet
+    kIgnored = -1,      // a line was consumed, nothing to show
+    kToolPid = 1,       // the relay's first line: state.toolPid
+    kProgress = 2,      // state.percent (and, compressing, state.ratio)
+    kScanStart = 4,     // Skelda begins its media scan
+    kScanEnd = 5,       // Skelda's scan report file is complete
+    kArchiveLine = 44,  // state.text holds one line of an archive listing
 };
 
 // DAX compression phases: an odd value is an announcement waiting to be
@@ -37,10 +37,10 @@ inline constexpr int kPhaseCompressing = 7;
 // What the runner keeps between parser calls.
 struct ParseState {
     int percent = 0;
-    int ratio = 100;    // -32 when the last progress line carried none
+    int ratio = 100;  // -32 when the last progress line carried none
     int toolPid = -1;
-    int phase = 0;      // DAX compression only
-    std::string text;   // DAX phase texts, archive lines
+    int phase = 0;     // DAX compression only
+    std::string text;  // DAX phase texts, archive lines
 };
 
 // The compression parser cuts lines at 79 characters.
@@ -48,10 +48,9 @@ inline constexpr std::size_t kCompressLineLimit = 79;
 
 ParseOutcome ParseCompressLine(int formatCode, std::string_view captured, std::size_t& position,
                                ParseState& state);
-ParseOutcome ParseDecompressLine(int formatCode, std::string_view captured,
-                                 std::size_t& position, ParseState& state);
-ParseOutcome ParseArchiveLine(std::string_view captured, std::size_t& position,
-                              ParseState& state);
+ParseOutcome ParseDecompressLine(int formatCode, std::string_view captured, std::size_t& position,
+                                 ParseState& state);
+ParseOutcome ParseArchiveLine(std::string_view captured, std::size_t& position, ParseState& state);
 
 // The parser a job uses, by format and direction.
 ParseOutcome ParseNextLine(int formatCode, int direction, std::string_view captured,

@@ -15,8 +15,8 @@ namespace {
 std::string ShortestDecimal(double value) {
     // to_chars ignores the C locale, which a Qt program sets from the system.
     char digits[64];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value,
-                                   std::chars_format::general, 15).ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
     std::string text(digits, end);
     const auto dot = text.find('.');
     if (dot != std::string::npos) {

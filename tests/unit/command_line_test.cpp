@@ -48,8 +48,8 @@ TEST(CommandLineTest, EveryToolAndDirection) {
         JobRequest r = Request(kFormatCso, kDirectionDecompress, "/a/g.cso", "/b/g.iso");
         r.level = 7;  // ciso always decompresses with 0
         r.priorityPosition = 0;
-        cases.push_back({"ciso decompress", r,
-                         R"(sluv 64 "third party/ciso" 0 "?/a/g.cso?" "?/b/g.iso?")"});
+        cases.push_back(
+            {"ciso decompress", r, R"(sluv 64 "third party/ciso" 0 "?/a/g.cso?" "?/b/g.iso?")"});
     }
     {
         JobRequest r = Request(kFormatCso, kDirectionCompress);
@@ -178,8 +178,8 @@ TEST(CommandLineTest, ExtractionIntoAnExistingFolder) {
 }
 
 TEST(CommandLineTest, RelaySplitAndArgumentsAsTheRelayReadsThem) {
-    JobRequest r = Request(kFormatCso, kDirectionCompress, R"(/in/we"ird "?name.iso)",
-                           "/out/a b.cso");
+    JobRequest r =
+        Request(kFormatCso, kDirectionCompress, R"(/in/we"ird "?name.iso)", "/out/a b.cso");
     const std::string line = BuildCommandLine(r);
     const RelaySplit split = SplitRelayLine(line);
     EXPECT_EQ(split.priorityClass, 32);
@@ -219,7 +219,7 @@ TEST(CommandLineTest, DirectModeResolvesTheMarkers) {
 }
 
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     int Message(const std::string& text, int kind, unsigned buttons) override {
         texts.push_back(text);
         kinds.push_back(kind);
@@ -232,7 +232,7 @@ public:
 };
 
 class CommandLineRefusalTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { BuildCatalogue(); }
     void SetUp() override { previous_ = SetDialogs(&dialogs_); }
     void TearDown() override { SetDialogs(previous_); }
@@ -280,8 +280,8 @@ TEST_F(CommandLineRefusalTest, PathsHoldingAClosingMarkerAreRefused) {
     }
 
     // The marker is reported before the length, with the path it is in.
-    JobRequest r = Request(kFormatCso, kDirectionCompress, "/in/a.iso",
-                           "/out/?\"" + std::string(3000, 'b'));
+    JobRequest r =
+        Request(kFormatCso, kDirectionCompress, "/in/a.iso", "/out/?\"" + std::string(3000, 'b'));
     EXPECT_FALSE(AcceptCommandLine(r, BuildCommandLine(r)));
     ASSERT_EQ(dialogs_.texts.size(), 1u);
     EXPECT_EQ(dialogs_.texts[0], r.outputPath + "\n" + CatalogueText(kMsgMarkerInPath));

@@ -12,7 +12,7 @@ namespace ostrel {
 namespace {
 
 class ProgressApplyTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { BuildCatalogue(); }
     void TearDown() override { CurrentLanguage = 0; }
 };
@@ -72,7 +72,7 @@ TEST_F(ProgressApplyTest, RatioDisplay) {
         int endAngle;
         const char* ratioText;
     };
-    const Case cases[] = {{0, -179, "0%"},   {1, 3, "1%"},       {33, 118, "33%"},
+    const Case cases[] = {{0, -179, "0%"},    {1, 3, "1%"},       {33, 118, "33%"},
                           {100, 360, "100%"}, {101, 359, "101%"}, {250, 359, "250%"}};
     for (const Case& c : cases) {
         RunnerProgress progress;

@@ -50,7 +50,8 @@ void RunCases(const std::vector<Case>& cases) {
         ParseState state;
         state.percent = 7;
         state.phase = c.phaseBefore;
-        const ParseOutcome outcome = ParseNextLine(c.format, c.direction, captured, position, state);
+        const ParseOutcome outcome =
+            ParseNextLine(c.format, c.direction, captured, position, state);
         EXPECT_EQ(outcome, c.outcome) << c.name;
         EXPECT_EQ(state.percent, c.percent) << c.name;
         EXPECT_EQ(state.ratio, c.ratio) << c.name;
@@ -74,8 +75,8 @@ TEST(ProgressParseTest, CsoCompressionLines) {
         {"full", 11, kC, CisoLine("100", "100"), O::kProgress, 100, 100},
         {"Compress upper case", 11, kC, "C" + ciso.substr(1), O::kProgress, 45, 50},
         {"no ratio column", 11, kC, ciso.substr(0, 13), O::kProgress, 45, 100},
-        {"no number: old values stay", 11, kC, Columns({{1, "compress"}, {13, "%"}}),
-         O::kProgress, 7, 100},
+        {"no number: old values stay", 11, kC, Columns({{1, "compress"}, {13, "%"}}), O::kProgress,
+         7, 100},
         {"12 characters", 11, kC, ciso.substr(0, 12), O::kIgnored, 7, 100},
         {"% not at 13", 11, kC, " " + ciso, O::kIgnored, 7, 100},
         {"scan start", 11, kC, "  Scanning media files", O::kScanStart, 7, 100},
@@ -88,20 +89,18 @@ TEST(ProgressParseTest, CsoCompressionLines) {
 TEST(ProgressParseTest, DaxCompressionLinesByPhase) {
     RunCases({
         {"scan", 22, kC, "Scanning medias", O::kIgnored, 7, 100, 4, -1, "Scanning medias...\n"},
-        {"forced", 22, kC, "12 media files forced in NC areas", O::kIgnored, 7, 100, 0, 1,
-         "12 "},
+        {"forced", 22, kC, "12 media files forced in NC areas", O::kIgnored, 7, 100, 0, 1, "12 "},
         {"forced later keeps the phase", 22, kC, "3 files forced", O::kIgnored, 7, 100, 4, 4,
          "3 files forced"},
         {"analysis announced", 22, kC, "Analyzing file...", O::kIgnored, 7, 100, 0, 3},
         {"first pass line", 22, kC, "Analyzing  80%", O::kProgress, 40, kRatioNone, 0, 3},
         {"first pass progress", 22, kC, " 80%", O::kProgress, 40, kRatioNone, 4, 4},
-        {"NC count", 22, kC, "Numbers of NC areas: 1234 frames", O::kIgnored, 7, 100, 2, 5,
-         "1234"},
+        {"NC count", 22, kC, "Numbers of NC areas: 1234 frames", O::kIgnored, 7, 100, 2, 5, "1234"},
         {"NC count again", 22, kC, "Numbers of NC: 7", O::kIgnored, 7, 100, 6, 6, "7"},
         {"NC count without colon", 22, kC, "Numbers of NC areas", O::kIgnored, 7, 100, 0, 5},
         {"second pass line", 22, kC, "Compressing  80%", O::kProgress, 90, kRatioNone, 4, 7},
-        {"compressing without analysis", 22, kC, "Compressing  80%", O::kProgress, 80,
-         kRatioNone, 0, 0},
+        {"compressing without analysis", 22, kC, "Compressing  80%", O::kProgress, 80, kRatioNone,
+         0, 0},
         {"second pass end", 22, kC, "100%", O::kProgress, 100, kRatioNone, 8, 8},
         {"second pass start", 22, kC, "  7%", O::kProgress, 53, kRatioNone, 7, 7},
         {"short percent", 22, kC, "5%", O::kProgress, 5, kRatioNone},
@@ -115,8 +114,7 @@ TEST(ProgressParseTest, DaxCompressionLinesByPhase) {
 }
 
 TEST(ProgressParseTest, JsoCompressionLines) {
-    const std::string jiso =
-        Columns({{1, "Compress  45% "}, {30, "ratio"}, {42, "37%"}});
+    const std::string jiso = Columns({{1, "Compress  45% "}, {30, "ratio"}, {42, "37%"}});
     RunCases({
         {"progress", 33, kC, jiso, O::kProgress, 45, 37},
         {"no ratio", 33, kC, "Compress  45%", O::kProgress, 45, 100},

@@ -10,7 +10,7 @@ namespace ostrel {
 namespace {
 
 class SizeFormatTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { BuildCatalogue(); }
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override {
@@ -29,15 +29,15 @@ TEST_F(SizeFormatTest, SizesAtTheUnitBoundaries) {
         {0, "0 B"},
         {1249, "1249 B"},
         {1250, "1.2 kB"},
-        {2048, "2 kB"},             // no trailing zero
+        {2048, "2 kB"},  // no trailing zero
         {1249999, "1220.7 kB"},
         {1250000, "1.2 MB"},
-        {367010000, "350 MB"},      // 50 % of a 700 MiB input
+        {367010000, "350 MB"},  // 50 % of a 700 MiB input
         {1249999999, "1192.1 MB"},
         {1250000000, "1.16 GB"},
         {1073741824LL * 4, "4 GB"},
         {1073741824LL * 3 / 2, "1.5 GB"},
-        {1331, "1.3 kB"},           // 12.998 rounds to 13
+        {1331, "1.3 kB"},  // 12.998 rounds to 13
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatSize(c.bytes), c.text) << c.bytes;
@@ -59,9 +59,8 @@ TEST_F(SizeFormatTest, DurationsAroundTheMinute) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0 sec"},   {59, "59 sec"},      {60, "1 min "},
-        {61, "1 min 1 s"}, {119, "1 min 59 s"}, {3600, "60 min "},
-        {-3, "-3 sec"},
+        {0, "0 sec"},        {59, "59 sec"},    {60, "1 min "}, {61, "1 min 1 s"},
+        {119, "1 min 59 s"}, {3600, "60 min "}, {-3, "-3 sec"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatDuration(c.seconds), c.text) << c.seconds;
