@@ -181,6 +181,18 @@ TEST(UnrarExtraction, ReplacesAnExistingFileAndNeverFollowsASymlinkInTheWay) {
     EXPECT_EQ(Names(destination), (Names_{"test.bin", "test.txt"}));
 }
 
+TEST(UnrarExtraction, NeverReplacesItsOwnArchive) {
+    const TempDir temp;
+    const RarEntry entries[] = {{"inner/a.rar", "not the archive", RarEntry::Kind::File}};
+    const std::string archive = WriteRar4(temp.File("a.rar"), entries);
+    const std::string before = ReadFile(archive);
+    const ToolRun run = Extract(archive, "a.rar", temp.path());
+    EXPECT_EQ(run.exitCode, 9) << run.output;
+    EXPECT_EQ(LastLine(run.output), "Cannot extract inner/a.rar over its own archive " + archive);
+    EXPECT_TRUE(ReadFile(archive) == before);
+    EXPECT_EQ(Names(temp.path()), Names_{"a.rar"});
+}
+
 TEST(UnrarExtraction, FailuresLeaveAClearLastLineAndNothingWritten) {
     const struct {
         const char* archive;

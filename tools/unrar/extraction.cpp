@@ -85,10 +85,19 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
     }
     const std::string target = commandLine.destination + "/" + fileName;
     struct stat existing {};
-    if (!commandLine.replaceExisting &&
-        ::fstatat(folder.get(), fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
-        PrintError(target + " already exists and was kept");
-        return kExitCreate;
+    if (::fstatat(folder.get(), fileName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        // An entry named like its own archive must not replace the archive.
+        struct stat archive {};
+        if (::fstat(reader.fd(), &archive) == 0 && archive.st_dev == existing.st_dev &&
+            archive.st_ino == existing.st_ino) {
+            PrintError("Cannot extract " + entry.path + " over its own archive " +
+                       commandLine.archive);
+            return kExitCreate;
+        }
+        if (!commandLine.replaceExisting) {
+            PrintError(target + " already exists and was kept");
+            return kExitCreate;
+        }
     }
     int errorNumber = 0;
     auto output = PendingFile::Create(folder.get(), fileName, errorNumber);
