@@ -1,0 +1,32 @@
+// What a finished single job tells its user: the tool's last words, the
+// ratio and the values of the result window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/tache.h"
+
+namespace ostrel {
+
+// The last non-empty line of the captured output (line feeds and carriage
+// returns both end lines; trailing breaks are ignored); "Error!" when there
+// is none.
+std::string LastOutputLine(const tache& job);
+
+// Rounded to one decimal (halves to even) and written in its shortest form
+// with up to 15 significant digits and the locale's decimal separator.
+std::string FormatOneDecimal(double value);
+
+// The compressed size over the uncompressed one, in percent: output/input for
+// a compression, input/output for a decompression; 0 when a size is unknown.
+double ResultRatio(int direction, int64_t inputSize, int64_t outputSize);
+
+// The four value lines of the result window.
+std::string ResultValues(int64_t inputSize, int64_t outputSize, double ratio,
+                         int64_t elapsedSeconds);
+
+// The remaining-time label at the end: "Elapsed time: " and the duration.
+std::string ElapsedText(int64_t elapsedSeconds);
+
+}  // namespace ostrel
