@@ -17,6 +17,7 @@ constexpr std::uint8_t kEndHead = 0x7B;
 constexpr std::uint16_t kLongBlock = 0x8000;    // PACK_SIZE follows as ADD_SIZE
 constexpr std::uint16_t kFolderFlags = 0x00E0;  // dictionary bits all set
 constexpr std::uint16_t kEndFlags = 0x4000;
+constexpr std::uint16_t kMainPassword = 0x0080;
 constexpr std::uint8_t kHostUnix = 3;  // attributes are a Unix mode
 constexpr std::uint8_t kVersion20 = 20;
 constexpr std::uint8_t kMethodStore = 0x30;
@@ -89,9 +90,10 @@ std::string FileBlock(const RarEntry& entry) {
 
 }  // namespace
 
-std::string BuildRar4(std::span<const RarEntry> entries) {
+std::string BuildRar4(std::span<const RarEntry> entries, const Rar4Options& options) {
     std::string archive(kMarker, sizeof kMarker);
-    archive += Block(kMainHead, 0, std::string(6, '\0'));  // RESERVED1, RESERVED2
+    const std::uint16_t mainFlags = options.encryptedHeaders ? kMainPassword : 0;
+    archive += Block(kMainHead, mainFlags, std::string(6, '\0'));  // RESERVED1, RESERVED2
     for (const RarEntry& entry : entries) {
         archive += FileBlock(entry);
     }
@@ -99,9 +101,10 @@ std::string BuildRar4(std::span<const RarEntry> entries) {
     return archive;
 }
 
-std::string WriteRar4(const std::string& path, std::span<const RarEntry> entries) {
+std::string WriteRar4(const std::string& path, std::span<const RarEntry> entries,
+                      const Rar4Options& options) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const std::string bytes = BuildRar4(entries);
+    const std::string bytes = BuildRar4(entries, options);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         throw std::runtime_error("cannot write " + path);

@@ -17,9 +17,16 @@ struct RarEntry {
     Kind kind = Kind::File;
 };
 
+struct Rar4Options {
+    // Sets the archive header's password flag, as `rar -hp` does: nothing
+    // after the archive header can be read without the password.
+    bool encryptedHeaders = false;
+};
+
 // The archive's bytes.
-std::string BuildRar4(std::span<const RarEntry> entries);
-// Writes BuildRar4(entries) to `path` and returns `path`.
-std::string WriteRar4(const std::string& path, std::span<const RarEntry> entries);
+std::string BuildRar4(std::span<const RarEntry> entries, const Rar4Options& options = {});
+// Writes BuildRar4(entries, options) to `path` and returns `path`.
+std::string WriteRar4(const std::string& path, std::span<const RarEntry> entries,
+                      const Rar4Options& options = {});
 
 }  // namespace ostrel::test

@@ -69,6 +69,8 @@ std::string Image(std::size_t size) {
     return data;
 }
 
+const RarEntry kOneIso[] = {{"GAME.ISO", "image", RarEntry::Kind::File}};
+
 // --- Listing ---------------------------------------------------------------
 
 struct ListingCase {
@@ -84,11 +86,13 @@ TEST_P(UnrarListing, PrintsOneFileEntryPerLineInArchiveOrder) {
     EXPECT_EQ(run.output, GetParam().expected);
 }
 
-// rar.rar and rar5_unicode.rar also hold folders and links, which are no files to extract.
+// rar.rar and rar5_unicode.rar also hold folders and links, which are no files to extract;
+// rar4_encrypted.rar encrypts the data of two entries, not their names.
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, UnrarListing,
     ::testing::Values(
         ListingCase{"rar.rar", "test.txt\ntestdir/test.txt\n"},
+        ListingCase{"rar4_encrypted.rar", "a.txt\nb.txt\nc.txt\nd.txt\n"},
         ListingCase{"rar5_multiple_files.rar", "test1.bin\ntest2.bin\ntest3.bin\ntest4.bin\n"},
         ListingCase{"rar5_stored_manyfiles.rar", "make_uue.tcl\ncebula.txt\ntest.bin\n"},
         ListingCase{"rar5_unicode.rar", "\xF0\x9F\x91\x8B\xF0\x9F\x8C\x8E.txt\n"},
@@ -109,6 +113,8 @@ TEST(UnrarListing, FailsWithAClearLastLine) {
         const char* says;
     } cases[] = {
         {kFixtures + "rar5_truncated_huff.rar", "is damaged"},
+        {WriteRar4(temp.File("hp.rar"), kOneIso, Rar4Options{.encryptedHeaders = true}),
+         "is encrypted: passwords are not supported"},
         {temp.Write("not.rar", "plain text, no archive"), "is not a RAR archive"},
         {temp.File("missing.rar"), "No such file"},
         {temp.path(), "is a folder"},
