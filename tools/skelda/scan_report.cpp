@@ -1,0 +1,117 @@
+#include "skelda/scan_report.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ostrel::skelda {
+namespace {
+
+std::string_view ChoiceText(AreaChoice choice) {
+    switch (choice) {
+        case AreaChoice::kCompress:
+            return "compressed";
+        case AreaChoice::kNotCompressed:
+            return "not compressed";
+        case AreaChoice::kNotWritten:
+            return "not written";
+    }
+    return "";
+}
+
+class Fd {
+  public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+bool SameFile(const struct stat& a, const std::string& path) {
+    struct stat b {};
+    return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::string FormatScanReport(const AreaPlan& plan, std::size_t files_found) {
+    std::string text = "Scan: " + std::to_string(files_found) + " files on the image, " +
+                       std::to_string(plan.files.size()) + " in the chosen areas\n";
+    for (const AreaFile& area : plan.files) {
+        text += area.file.path + ": " + std::string(area.kind) + ", " +
+                std::to_string(area.file.size) + " bytes, first sector " +
+                std::to_string(area.file.first_sector) + ", " +
+                std::to_string(area.file.sector_count) + " sectors, " +
+                std::string(ChoiceText(area.choice)) + "\n";
+    }
+    text += "NC areas: " + std::to_string(plan.not_compressed_sectors) +
+            " sectors not compressed; lost areas: " + std::to_string(plan.not_written_sectors) +
+            " sectors not written\n";
+    return text;
+}
+
+bool WriteScanReport(const std::string& name, std::string_view text,
+                     std::span<const std::string> keep, std::string& error) {
+    const auto fail = [&error, &name](std::string_view what) {
+        error = "cannot write the scan report " + name + ": " + std::string(what);
+        return false;
+    };
+    // Opened without truncating, so a report name that turns out to be the
+    // input loses nothing.
+    Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        return fail(std::strerror(errno));
+    }
+    struct stat own {};
+    if (::fstat(fd.get(), &own) != 0) {
+        return fail(std::strerror(errno));
+    }
+    for (const std::string& path : keep) {
+        if (SameFile(own, path)) {
+            return fail("it is the image being converted");
+        }
+    }
+    if (!S_ISREG(own.st_mode)) {
+        return fail("not a regular file");
+    }
+    bool written = ::ftruncate(fd.get(), 0) == 0;
+    int saved_errno = errno;
+    for (std::size_t done = 0; written && done < text.size();) {
+        const ssize_t n = ::write(fd.get(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            saved_errno = n < 0 ? errno : EIO;
+            written = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (!fd.Close() && written) {
+        saved_errno = errno;
+        written = false;
+    }
+    if (!written) {
+        ::unlink(name.c_str());
+        return fail(std::strerror(saved_errno));
+    }
+    return true;
+}
+
+}  // namespace ostrel::skelda
