@@ -1,0 +1,321 @@
+#include "codec/dax.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "codec/block_pipeline.h"
+#include "codec/byte_order.h"
+#include "codec/codec_error.h"
+#include "codec/deflate_codec.h"
+#include "codec/file_io.h"
+
+namespace ostrel::codec {
+
+namespace {
+
+constexpr std::uint32_t kFramesPerChunk = 32;
+// zlib's own bound for one frame: what an incompressible frame grows to.
+constexpr std::size_t kMaxPackedFrame = kDaxFrameSize + kDaxFrameSize / 1000 + 64;
+
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return a / b + (a % b != 0); }
+
+std::uint64_t FrameCountOf(std::uint64_t size) {
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        throw CodecError("input too large for DAX (4 GB at most)");
+    }
+    return CeilDiv(size, kDaxFrameSize);
+}
+
+PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
+                            std::uint64_t bytes_per_chunk) {
+    PipelineOptions pipeline{threads, 0, cancel};
+    pipeline.max_chunks_in_flight = std::min(ResolveThreadCount(threads) * 3,
+                                             ChunksWithin(kMemoryBudget, bytes_per_chunk));
+    return pipeline;
+}
+
+// Reads the frames of chunk `chunk.index` into chunk.input; returns the count.
+std::uint64_t ReadFrames(const InputFile& input, std::uint64_t frames, Chunk& chunk) {
+    const std::uint64_t first = chunk.index * kFramesPerChunk;
+    const std::uint64_t count = std::min<std::uint64_t>(kFramesPerChunk, frames - first);
+    const std::uint64_t start = first * kDaxFrameSize;
+    chunk.input.resize(std::min<std::uint64_t>(count * kDaxFrameSize, input.size() - start));
+    input.ReadAt(start, chunk.input);
+    return count;
+}
+
+std::span<const std::uint8_t> FrameOf(const Chunk& chunk, std::uint64_t i) {
+    const std::size_t at = i * kDaxFrameSize;
+    return std::span(chunk.input.data() + at,
+                     std::min<std::size_t>(kDaxFrameSize, chunk.input.size() - at));
+}
+
+}  // namespace
+
+std::uint32_t DaxPlan::AreaCount() const {
+    std::uint32_t areas = 0;
+    for (std::size_t i = 0; i < not_compressed.size(); ++i) {
+        areas += not_compressed[i] && (i == 0 || !not_compressed[i - 1]);
+    }
+    return areas;
+}
+
+DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options) {
+    InputFile input(iso_path);
+    const std::uint64_t frames = FrameCountOf(input.size());
+    DaxPlan plan;
+    plan.not_compressed.assign(frames, 0);
+    for (const ByteRange& range : options.keep_ranges) {
+        if (range.size == 0 || range.first >= input.size()) {
+            continue;
+        }
+        const std::uint64_t last = std::min(range.first + range.size, input.size()) - 1;
+        for (std::uint64_t f = range.first / kDaxFrameSize; f <= last / kDaxFrameSize; ++f) {
+            plan.not_compressed[f] = 1;
+        }
+    }
+    if (!options.size_limit) {
+        if (options.progress) {
+            options.progress({input.size(), input.size(), 0});
+        }
+        return plan;
+    }
+    const std::size_t limit = std::min<std::size_t>(*options.size_limit, kDaxFrameSize);
+    auto prepare = [&](Chunk& chunk) {
+        const std::uint64_t count = ReadFrames(input, frames, chunk);
+        chunk.flags.assign(count, 0);
+        chunk.output.resize(limit);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (plan.not_compressed[chunk.index * kFramesPerChunk + i]) {
+                continue;  // read only: set before the threads start
+            }
+            // The fastest setting tells well enough whether a frame shrinks.
+            chunk.flags[i] = DeflateBlock(DeflateWrap::kZlib, 1, DeflateStrategy::kNormal,
+                                          FrameOf(chunk, i), chunk.output) == 0;
+        }
+    };
+    std::uint64_t done = 0;
+    auto consume = [&](Chunk& chunk) {
+        for (std::size_t i = 0; i < chunk.flags.size(); ++i) {
+            if (chunk.flags[i]) {
+                plan.not_compressed[chunk.index * kFramesPerChunk + i] = 1;
+            }
+        }
+        done += chunk.input.size();
+        if (options.progress) {
+            options.progress({done, input.size(), 0});
+        }
+    };
+    // Flags are written by the consumer only for frames of chunks already
+    // prepared, which no worker reads again.
+    RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
+                     PipelineFor(options.threads, options.cancel, 2 * kFramesPerChunk * kDaxFrameSize),
+                     prepare, consume);
+    if (options.progress && frames == 0) {
+        options.progress({0, 0, 0});
+    }
+    return plan;
+}
+
+CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_path,
+                           const DaxPlan& plan, const DaxWriteOptions& options) {
+    if (options.level < 1 || options.level > 9) {
+        throw CodecError("compression level must be 1 to 9");
+    }
+    InputFile input(iso_path);
+    const std::uint64_t size = input.size();
+    const std::uint64_t frames = FrameCountOf(size);
+    if (plan.not_compressed.size() != frames) {
+        throw CodecError("the input changed since it was analysed");
+    }
+    const std::uint32_t areas = plan.AreaCount();
+    const std::uint64_t header_bytes = kDaxHeaderSize + frames * 6 + std::uint64_t{areas} * 8;
+
+    OutputFile output(dax_path, input);
+    output.AppendZeros(header_bytes);
+    std::vector<std::uint32_t> offsets(frames);
+    std::vector<std::uint16_t> lengths(frames);
+
+    auto prepare = [&](Chunk& chunk) {
+        const std::uint64_t count = ReadFrames(input, frames, chunk);
+        chunk.output.resize(count * kMaxPackedFrame);
+        chunk.sizes.resize(count);
+        std::size_t at = 0;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const auto frame = FrameOf(chunk, i);
+            std::size_t packed = 0;
+            if (plan.not_compressed[chunk.index * kFramesPerChunk + i]) {
+                std::memcpy(chunk.output.data() + at, frame.data(), frame.size());
+                packed = frame.size();
+            } else {
+                packed = DeflateBlock(DeflateWrap::kZlib, options.level, DeflateStrategy::kNormal,
+                                      frame, std::span(chunk.output.data() + at, kMaxPackedFrame));
+                if (packed == 0) {
+                    throw CodecError("deflate failed");
+                }
+            }
+            chunk.sizes[i] = static_cast<std::uint32_t>(packed);
+            at += packed;
+        }
+        chunk.output.resize(at);
+    };
+    std::uint64_t done = 0;
+    auto consume = [&](Chunk& chunk) {
+        std::uint64_t position = output.size();
+        if (position + chunk.output.size() > std::numeric_limits<std::uint32_t>::max()) {
+            throw CodecError("output too large for DAX (4 GB at most)");
+        }
+        for (std::size_t i = 0; i < chunk.sizes.size(); ++i) {
+            offsets[chunk.index * kFramesPerChunk + i] = static_cast<std::uint32_t>(position);
+            lengths[chunk.index * kFramesPerChunk + i] = static_cast<std::uint16_t>(chunk.sizes[i]);
+            position += chunk.sizes[i];
+        }
+        output.Append(chunk.output);
+        done += chunk.input.size();
+        if (options.progress) {
+            options.progress({done, size, output.size()});
+        }
+    };
+    RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
+                     PipelineFor(options.threads, options.cancel,
+                                 kFramesPerChunk * (kDaxFrameSize + kMaxPackedFrame)),
+                     prepare, consume);
+
+    std::vector<std::uint8_t> head(header_bytes, 0);
+    std::memcpy(head.data(), "DAX\0", 4);
+    Put32(head, 0x04, static_cast<std::uint32_t>(size));
+    Put32(head, 0x08, 1);
+    Put32(head, 0x0C, areas);
+    std::size_t at = kDaxHeaderSize;
+    for (std::uint64_t f = 0; f < frames; ++f, at += 4) {
+        Put32(head, at, offsets[f]);
+    }
+    for (std::uint64_t f = 0; f < frames; ++f, at += 2) {
+        Put16(head, at, lengths[f]);
+    }
+    for (std::uint64_t f = 0; f < frames; ++f) {
+        if (plan.not_compressed[f] && (f == 0 || !plan.not_compressed[f - 1])) {
+            std::uint64_t end = f;
+            while (end < frames && plan.not_compressed[end]) {
+                ++end;
+            }
+            Put32(head, at, static_cast<std::uint32_t>(f));
+            Put32(head, at + 4, static_cast<std::uint32_t>(end - f));
+            at += 8;
+        }
+    }
+    output.WriteAt(0, head);
+    if (options.progress && frames == 0) {
+        options.progress({0, 0, output.size()});
+    }
+    const CodecSummary summary{size, output.size()};
+    output.Commit();
+    return summary;
+}
+
+CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_path,
+                           const DecodeOptions& options) {
+    InputFile input(dax_path);
+    const std::uint64_t file_size = input.size();
+    if (file_size < kDaxHeaderSize) {
+        throw CodecError("not a DAX file: the header is truncated");
+    }
+    std::array<std::uint8_t, kDaxHeaderSize> head{};
+    input.ReadAt(0, head);
+    if (std::memcmp(head.data(), "DAX\0", 4) != 0) {
+        throw CodecError("not a DAX file: bad magic");
+    }
+    const std::uint64_t size = Get32(head, 0x04);
+    const std::uint32_t version = Get32(head, 0x08);
+    if (version > 1) {
+        throw CodecError("unsupported DAX version " + std::to_string(version));
+    }
+    const std::uint64_t areas = version == 1 ? Get32(head, 0x0C) : 0;
+    const std::uint64_t frames = CeilDiv(size, kDaxFrameSize);
+    const std::uint64_t tables_end = kDaxHeaderSize + frames * 6 + areas * 8;
+    if (tables_end > file_size) {
+        throw CodecError("damaged DAX file: the index does not fit in the file");
+    }
+    std::vector<std::uint8_t> tables(tables_end - kDaxHeaderSize);
+    input.ReadAt(kDaxHeaderSize, tables);
+    std::vector<std::uint64_t> offsets(frames);
+    std::vector<std::uint32_t> lengths(frames);
+    std::vector<std::uint8_t> plain(frames, 0);
+    for (std::uint64_t f = 0; f < frames; ++f) {
+        offsets[f] = Get32(tables, f * 4);
+        lengths[f] = Get16(tables, frames * 4 + f * 2);
+        if (offsets[f] < tables_end || offsets[f] + lengths[f] > file_size ||
+            (f > 0 && offsets[f] < offsets[f - 1] + lengths[f - 1])) {
+            throw CodecError("damaged DAX index at frame " + std::to_string(f));
+        }
+    }
+    for (std::uint64_t a = 0; a < areas; ++a) {
+        const std::uint64_t first = Get32(tables, frames * 6 + a * 8);
+        const std::uint64_t count = Get32(tables, frames * 6 + a * 8 + 4);
+        if (first + count > frames) {
+            throw CodecError("damaged DAX file: NC area " + std::to_string(a) + " beyond the image");
+        }
+        std::fill_n(plain.begin() + static_cast<std::ptrdiff_t>(first), count, 1);
+    }
+
+    OutputFile output(iso_path, input);
+    auto prepare = [&](Chunk& chunk) {
+        const std::uint64_t first = chunk.index * kFramesPerChunk;
+        const std::uint64_t count = std::min<std::uint64_t>(kFramesPerChunk, frames - first);
+        const std::uint64_t from = offsets[first];
+        const std::uint64_t to = offsets[first + count - 1] + lengths[first + count - 1];
+        chunk.input.resize(to - from);
+        input.ReadAt(from, chunk.input);
+        const std::uint64_t out_len =
+            std::min<std::uint64_t>(count * kDaxFrameSize, size - first * kDaxFrameSize);
+        chunk.output.resize(count * kDaxFrameSize);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t f = first + i;
+            const std::size_t expected =
+                std::min<std::uint64_t>(kDaxFrameSize, size - f * kDaxFrameSize);
+            std::span<const std::uint8_t> data(chunk.input.data() + (offsets[f] - from), lengths[f]);
+            std::uint8_t* out = chunk.output.data() + i * kDaxFrameSize;
+            bool good = false;
+            if (plain[f]) {
+                good = data.size() == expected || data.size() == kDaxFrameSize;
+                if (good) {
+                    std::memcpy(out, data.data(), expected);
+                }
+            } else {
+                const auto produced =
+                    InflateBlock(DeflateWrap::kZlib, data, std::span(out, kDaxFrameSize));
+                good = produced && (*produced == expected || (f + 1 == frames && *produced == kDaxFrameSize));
+            }
+            if (!good) {
+                throw CodecError("damaged DAX file: frame " + std::to_string(f) +
+                                 " does not decompress to its size");
+            }
+        }
+        chunk.output.resize(out_len);
+        chunk.sizes.assign(1, static_cast<std::uint32_t>(to));
+    };
+    std::uint64_t done = 0;
+    auto consume = [&](Chunk& chunk) {
+        output.Append(chunk.output);
+        done += chunk.output.size();
+        if (options.progress) {
+            options.progress({chunk.sizes[0], file_size, done});
+        }
+    };
+    RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
+                     PipelineFor(options.threads, options.cancel,
+                                 kFramesPerChunk * (kDaxFrameSize + 0xFFFFu)),
+                     prepare, consume);
+    if (options.progress && frames == 0) {
+        options.progress({file_size, file_size, 0});
+    }
+    const CodecSummary summary{file_size, output.size()};
+    output.Commit();
+    return summary;
+}
+
+}  // namespace ostrel::codec

@@ -1,0 +1,56 @@
+// DAX images (version 1 written; 0 and 1 read): 8192-byte frames, each
+// zlib-compressed unless it lies in an NC ("not compressed") area.
+//
+// Compression runs in two passes. PlanDaxAreas decides which frames are
+// kept uncompressed: the frames of the given byte ranges (media files), and,
+// with a size limit, every frame whose deflate at the fastest setting does not
+// come to that many bytes or less; that pass is a cheap estimate, not a full
+// compression. CompressToDax then compresses the other frames at the level.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "codec/codec_progress.h"
+
+namespace ostrel::codec {
+
+inline constexpr std::uint32_t kDaxFrameSize = 8192;
+inline constexpr std::uint32_t kDaxHeaderSize = 0x20;
+
+struct ByteRange {
+    std::uint64_t first = 0;
+    std::uint64_t size = 0;
+};
+
+struct DaxPlan {
+    std::vector<std::uint8_t> not_compressed;  // one flag per frame
+    std::uint32_t AreaCount() const;           // runs of flagged frames
+};
+
+struct DaxPlanOptions {
+    std::vector<ByteRange> keep_ranges;      // frames touching these stay uncompressed
+    std::optional<std::uint32_t> size_limit;  // -a: frames deflating above this stay plain
+    unsigned threads = 0;
+    ProgressCallback progress;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options);
+
+struct DaxWriteOptions {
+    int level = 9;  // 1..9
+    unsigned threads = 0;
+    ProgressCallback progress;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_path,
+                           const DaxPlan& plan, const DaxWriteOptions& options);
+
+CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_path,
+                           const DecodeOptions& options);
+
+}  // namespace ostrel::codec

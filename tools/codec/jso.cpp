@@ -1,0 +1,265 @@
+#include "codec/jso.h"
+
+#include <nettle/md5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "codec/block_pipeline.h"
+#include "codec/byte_order.h"
+#include "codec/codec_error.h"
+#include "codec/deflate_codec.h"
+#include "codec/file_io.h"
+#include "codec/lzo_codec.h"
+
+namespace ostrel::codec {
+
+namespace {
+
+constexpr std::uint32_t kChunkBytes = 256 * 1024;
+constexpr std::uint32_t kBlockHeaderSize = 4;
+
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return a / b + (a % b != 0); }
+
+bool IsBlockSize(std::uint32_t size) {
+    return size == 2048 || size == 4096 || size == 8192 || size == 16384;
+}
+
+PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
+                            std::uint64_t bytes_per_chunk) {
+    PipelineOptions pipeline{threads, 0, cancel};
+    pipeline.max_chunks_in_flight = std::min(ResolveThreadCount(threads) * 3,
+                                             ChunksWithin(kMemoryBudget, bytes_per_chunk));
+    return pipeline;
+}
+
+std::size_t MaxStored(std::uint32_t block_size) { return 2 * block_size + 1024 + kBlockHeaderSize; }
+
+}  // namespace
+
+CodecSummary CompressToJso(const std::string& iso_path, const std::string& jso_path,
+                           const JsoWriteOptions& options) {
+    if (options.level < 1 || options.level > 9) {
+        throw CodecError("compression level must be 1 to 9");
+    }
+    if (!IsBlockSize(options.block_size)) {
+        throw CodecError("block size must be 2048, 4096, 8192 or 16384");
+    }
+    if (!(options.threshold >= 0.0 && options.threshold <= 1.0)) {
+        throw CodecError("threshold must be 0.0 to 1.0");
+    }
+    InputFile input(iso_path);
+    const std::uint64_t size = input.size();
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        throw CodecError("input too large for JSO (4 GB at most)");
+    }
+    const std::uint32_t block = options.block_size;
+    const std::uint64_t blocks = CeilDiv(size, block);
+    const std::uint32_t per_chunk = kChunkBytes / block;
+    const std::size_t header = options.block_headers ? kBlockHeaderSize : 0;
+    const std::size_t keep_limit = std::min<std::size_t>(
+        block - 1, static_cast<std::size_t>(std::floor(options.threshold * block + 1e-9)));
+
+    OutputFile output(jso_path, input);
+    const std::uint64_t index_bytes = (blocks + 1) * 4;
+    output.AppendZeros(kJsoHeaderSize + index_bytes);
+    std::vector<std::uint32_t> index(blocks + 1);
+
+    auto prepare = [&](Chunk& chunk) {
+        const std::uint64_t first = chunk.index * per_chunk;
+        const std::uint64_t count = std::min<std::uint64_t>(per_chunk, blocks - first);
+        const std::uint64_t start = first * block;
+        const std::uint64_t length = std::min<std::uint64_t>(count * block, size - start);
+        chunk.input.resize(count * block);
+        input.ReadAt(start, std::span(chunk.input.data(), length));
+        std::fill(chunk.input.begin() + static_cast<std::ptrdiff_t>(length), chunk.input.end(), 0);
+        chunk.output.resize(count * (block + header));
+        chunk.sizes.resize(count);
+        std::size_t at = 0;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            std::span<const std::uint8_t> data(chunk.input.data() + i * block, block);
+            std::span<std::uint8_t> room(chunk.output.data() + at + header, keep_limit);
+            std::size_t packed = 0;
+            if (keep_limit > 0) {
+                packed = options.method == JsoMethod::kLzo
+                             ? LzoCompressBlock(options.level, data, room)
+                             : DeflateBlock(DeflateWrap::kZlib, options.level,
+                                            DeflateStrategy::kNormal, data, room);
+            }
+            if (packed == 0) {
+                std::memcpy(chunk.output.data() + at + header, data.data(), block);
+                packed = block;
+            }
+            if (header) {
+                Put32(chunk.output, at, static_cast<std::uint32_t>(packed));
+            }
+            chunk.sizes[i] = static_cast<std::uint32_t>(header + packed);
+            at += header + packed;
+        }
+        chunk.output.resize(at);
+        chunk.input.resize(length);  // the image bytes only, for the checksum
+    };
+    md5_ctx md5;
+    md5_init(&md5);
+    std::uint64_t done = 0;
+    auto consume = [&](Chunk& chunk) {
+        std::uint64_t position = output.size();
+        if (position + chunk.output.size() > std::numeric_limits<std::uint32_t>::max()) {
+            throw CodecError("output too large for JSO (4 GB at most)");
+        }
+        for (std::size_t i = 0; i < chunk.sizes.size(); ++i) {
+            index[chunk.index * per_chunk + i] = static_cast<std::uint32_t>(position);
+            position += chunk.sizes[i];
+        }
+        md5_update(&md5, chunk.input.size(), chunk.input.data());
+        output.Append(chunk.output);
+        done += chunk.input.size();
+        if (options.progress) {
+            options.progress({done, size, output.size()});
+        }
+    };
+    RunChunkPipeline(CeilDiv(blocks, per_chunk),
+                     PipelineFor(options.threads, options.cancel, 3ull * kChunkBytes), prepare,
+                     consume);
+    index[blocks] = static_cast<std::uint32_t>(output.size());
+
+    std::vector<std::uint8_t> head(kJsoHeaderSize + index_bytes, 0);
+    std::memcpy(head.data(), "JISO", 4);
+    head[0x04] = 0x03;
+    head[0x05] = 0x01;
+    Put16(head, 0x06, block);
+    head[0x08] = options.block_headers ? 1 : 0;
+    head[0x0A] = static_cast<std::uint8_t>(options.method);
+    Put32(head, 0x0C, static_cast<std::uint32_t>(size));
+    md5_digest(&md5, MD5_DIGEST_SIZE, head.data() + 0x10);
+    Put32(head, 0x20, kJsoHeaderSize);
+    for (std::uint64_t i = 0; i <= blocks; ++i) {
+        Put32(head, kJsoHeaderSize + i * 4, index[i]);
+    }
+    output.WriteAt(0, head);
+    if (options.progress && blocks == 0) {
+        options.progress({0, 0, output.size()});
+    }
+    const CodecSummary summary{size, output.size()};
+    output.Commit();
+    return summary;
+}
+
+CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_path,
+                           const DecodeOptions& options) {
+    InputFile input(jso_path);
+    const std::uint64_t file_size = input.size();
+    if (file_size < kJsoHeaderSize) {
+        throw CodecError("not a JSO file: the header is truncated");
+    }
+    std::array<std::uint8_t, kJsoHeaderSize> head{};
+    input.ReadAt(0, head);
+    if (std::memcmp(head.data(), "JISO", 4) != 0) {
+        throw CodecError("not a JSO file: bad magic");
+    }
+    if (head[0x04] != 0x03 || head[0x05] != 0x01) {
+        throw CodecError("unsupported JSO version");
+    }
+    const std::uint32_t block = Get16(head, 0x06);
+    const bool headers = head[0x08] != 0;
+    const std::uint8_t method = head[0x0A];
+    const std::uint64_t size = Get32(head, 0x0C);
+    const std::uint64_t header_size = Get32(head, 0x20);
+    if (!IsBlockSize(block) || method > 1 || header_size < kJsoHeaderSize) {
+        throw CodecError("damaged JSO header");
+    }
+    const std::uint64_t blocks = CeilDiv(size, block);
+    const std::uint64_t index_end = header_size + (blocks + 1) * 4;
+    if (index_end > file_size) {
+        throw CodecError("damaged JSO file: the index does not fit in the file");
+    }
+    std::vector<std::uint8_t> raw_index((blocks + 1) * 4);
+    input.ReadAt(header_size, raw_index);
+    std::vector<std::uint64_t> offsets(blocks + 1);
+    for (std::uint64_t i = 0; i <= blocks; ++i) {
+        offsets[i] = Get32(raw_index, i * 4);
+        if (offsets[i] > file_size || (i == 0 && offsets[i] < index_end) ||
+            (i > 0 && (offsets[i] < offsets[i - 1] ||
+                       offsets[i] - offsets[i - 1] > MaxStored(block)))) {
+            throw CodecError("damaged JSO index at block " + std::to_string(i));
+        }
+    }
+    std::array<std::uint8_t, MD5_DIGEST_SIZE> expected_md5{};
+    std::memcpy(expected_md5.data(), head.data() + 0x10, MD5_DIGEST_SIZE);
+    const bool check_md5 =
+        std::any_of(expected_md5.begin(), expected_md5.end(), [](std::uint8_t b) { return b != 0; });
+
+    OutputFile output(iso_path, input);
+    const std::uint32_t per_chunk = kChunkBytes / block;
+    auto prepare = [&](Chunk& chunk) {
+        const std::uint64_t first = chunk.index * per_chunk;
+        const std::uint64_t count = std::min<std::uint64_t>(per_chunk, blocks - first);
+        const std::uint64_t from = offsets[first];
+        chunk.input.resize(offsets[first + count] - from);
+        input.ReadAt(from, chunk.input);
+        chunk.output.resize(count * block);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint64_t n = first + i;
+            const std::size_t expected = std::min<std::uint64_t>(block, size - n * block);
+            std::span<const std::uint8_t> data(chunk.input.data() + (offsets[n] - from),
+                                               offsets[n + 1] - offsets[n]);
+            bool good = true;
+            if (headers) {
+                const std::uint32_t stated = data.size() >= kBlockHeaderSize ? Get32(data, 0) : 0;
+                good = data.size() >= kBlockHeaderSize &&
+                       (stated == data.size() - kBlockHeaderSize || stated == data.size());
+                data = good ? data.subspan(kBlockHeaderSize) : data;
+            }
+            std::span<std::uint8_t> out(chunk.output.data() + i * block, block);
+            if (good && (data.size() == block || (n + 1 == blocks && data.size() == expected))) {
+                std::memcpy(out.data(), data.data(), expected);
+            } else if (good) {
+                const auto produced = method == 0 ? LzoDecompressBlock(data, out)
+                                                  : InflateBlock(DeflateWrap::kZlib, data, out);
+                good = produced && (*produced == block || *produced == expected);
+            }
+            if (!good) {
+                throw CodecError("damaged JSO file: block " + std::to_string(n) +
+                                 " does not decompress to its size");
+            }
+        }
+        chunk.output.resize(std::min<std::uint64_t>(count * block, size - first * block));
+    };
+    md5_ctx md5;
+    md5_init(&md5);
+    std::uint64_t done = 0;
+    auto consume = [&](Chunk& chunk) {
+        if (check_md5) {
+            md5_update(&md5, chunk.output.size(), chunk.output.data());
+        }
+        output.Append(chunk.output);
+        done += chunk.output.size();
+        if (options.progress) {
+            options.progress(
+                {offsets[std::min(blocks, (chunk.index + 1) * per_chunk)], file_size, done});
+        }
+    };
+    RunChunkPipeline(CeilDiv(blocks, per_chunk),
+                     PipelineFor(options.threads, options.cancel,
+                                 per_chunk * (block + MaxStored(block))),
+                     prepare, consume);
+    if (check_md5) {
+        std::array<std::uint8_t, MD5_DIGEST_SIZE> md5_result{};
+        md5_digest(&md5, MD5_DIGEST_SIZE, md5_result.data());
+        if (md5_result != expected_md5) {
+            throw CodecError("damaged JSO file: the MD5 of the image does not match");
+        }
+    }
+    if (options.progress && blocks == 0) {
+        options.progress({file_size, file_size, 0});
+    }
+    const CodecSummary summary{file_size, output.size()};
+    output.Commit();
+    return summary;
+}
+
+}  // namespace ostrel::codec

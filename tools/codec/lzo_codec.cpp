@@ -1,0 +1,62 @@
+#include "codec/lzo_codec.h"
+
+#include <lzo/lzo1x.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace ostrel::codec {
+
+namespace {
+
+constexpr int kFirst999Level = 6;
+
+void InitLzoOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (lzo_init() != LZO_E_OK) {
+            throw std::runtime_error("liblzo2 cannot start");
+        }
+    });
+}
+
+}  // namespace
+
+std::size_t LzoCompressBlock(int level, std::span<const std::uint8_t> in,
+                             std::span<std::uint8_t> out) {
+    InitLzoOnce();
+    thread_local std::vector<unsigned char> work;
+    thread_local std::vector<unsigned char> packed;
+    // LZO writes up to its worst case whatever room it is given.
+    packed.resize(in.size() + in.size() / 16 + 64 + 3);
+    lzo_uint packed_size = packed.size();
+    int result = LZO_E_ERROR;
+    if (level < kFirst999Level) {
+        work.resize(LZO1X_1_MEM_COMPRESS);
+        result = lzo1x_1_compress(in.data(), in.size(), packed.data(), &packed_size, work.data());
+    } else {
+        work.resize(LZO1X_999_MEM_COMPRESS);
+        result = lzo1x_999_compress_level(in.data(), in.size(), packed.data(), &packed_size,
+                                          work.data(), nullptr, 0, nullptr, std::clamp(level, 1, 9));
+    }
+    if (result != LZO_E_OK || packed_size > out.size()) {
+        return 0;
+    }
+    std::memcpy(out.data(), packed.data(), packed_size);
+    return packed_size;
+}
+
+std::optional<std::size_t> LzoDecompressBlock(std::span<const std::uint8_t> in,
+                                              std::span<std::uint8_t> out) {
+    InitLzoOnce();
+    lzo_uint produced = out.size();
+    if (lzo1x_decompress_safe(in.data(), in.size(), out.data(), &produced, nullptr) != LZO_E_OK) {
+        return std::nullopt;
+    }
+    return produced;
+}
+
+}  // namespace ostrel::codec
