@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     ostrel::codec::ToolOutput out("skelda");
     if (argc < 2) {
         out.Usage(ostrel::tools::kSkeldaUsage);
-        return ostrel::codec::kExitBadArguments;
+        return ostrel::codec::kExitOk;
     }
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const auto parsed = ostrel::skelda::ParseSkeldaArguments(args);

@@ -13,11 +13,10 @@ void ProgressLines::Update(const codec::CodecProgress& progress) {
     }
     std::array<char, 64> line{};
     if (compressing_) {
-        // Compressed bytes so far for every 100 bytes read; three columns at most.
-        const std::uint64_t ratio =
-            progress.input_done == 0 ? 100 : progress.output_done * 100 / progress.input_done;
+        // Three columns at most, whatever a tiny image's header makes of the ratio.
+        const int ratio = std::min(codec::RatioOf(progress.output_done, progress.input_done), 999);
         std::snprintf(line.data(), line.size(), "compress %3d%% average rate %3d%%", percent,
-                      static_cast<int>(std::min<std::uint64_t>(ratio, 999)));
+                      ratio);
     } else {
         std::snprintf(line.data(), line.size(), "decompress %3d%%", percent);
     }

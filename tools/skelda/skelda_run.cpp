@@ -61,6 +61,16 @@ AreaPlan RunScan(const SkeldaOptions& options, codec::ToolOutput& out) {
     return plan;
 }
 
+std::string SummaryLine(const codec::CodecSummary& summary, bool with_ratio) {
+    std::string line = "skelda: " + std::to_string(summary.input_bytes) + " bytes -> " +
+                       std::to_string(summary.output_bytes) + " bytes";
+    if (with_ratio) {
+        line +=
+            " (" + std::to_string(codec::RatioOf(summary.output_bytes, summary.input_bytes)) + "%)";
+    }
+    return line;
+}
+
 codec::CsoBlockChoice BlockChoiceOf(AreaChoice choice) {
     switch (choice) {
         case AreaChoice::kCompress:
@@ -97,7 +107,8 @@ int Compress(const SkeldaOptions& options, codec::ToolOutput& out,
                                           : codec::CsoBlockChoice::kCompress;
         };
     }
-    codec::CompressToCso(options.input, options.output, write);
+    const codec::CodecSummary summary = codec::CompressToCso(options.input, options.output, write);
+    out.Line(SummaryLine(summary, true));
     return codec::kExitOk;
 }
 
@@ -108,7 +119,7 @@ int Decompress(const SkeldaOptions& options, codec::ToolOutput& out,
     decode.threads = options.all_cores ? 0 : 1;
     decode.cancel = cancel;
     decode.progress = [&progress](const codec::CodecProgress& p) { progress.Update(p); };
-    codec::DecompressCso(options.input, options.output, decode);
+    out.Line(SummaryLine(codec::DecompressCso(options.input, options.output, decode), false));
     return codec::kExitOk;
 }
 
