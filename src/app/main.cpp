@@ -1,21 +1,25 @@
 #include <QApplication>
+#include <QMessageBox>
+#include <exception>
 
 #include "app/main_window.h"
+#include "app/shell.h"
 #include "ui/widgets/message_box.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Ostrel");
     QApplication::setApplicationDisplayName("Ostrel");
-
-    ostrel::TF_MainForm mainForm;
-    ostrel::QtDialogs dialogs(&mainForm);
+    ostrel::QtDialogs dialogs;
     ostrel::SetDialogs(&dialogs);
-    if (!mainForm.FormCreate()) {
-        return 1;
+    int code = 1;
+    try {
+        const std::unique_ptr<ostrel::Shell> shell = ostrel::StartShell(ostrel::SystemReminderSources());
+        dialogs.SetMainWindow(shell->F_MainForm.get());
+        code = ostrel::RunShell(*shell);
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, "Ostrel", QString::fromLocal8Bit(error.what()));
     }
-    mainForm.show();
-    const int code = QApplication::exec();
     ostrel::SetDialogs(nullptr);
     return code;
 }

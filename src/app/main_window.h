@@ -1,26 +1,67 @@
-// The main window: six pages in one page control.
+// The main window: the banner and the six pages in one page control.
 #pragma once
 
 #include <QMainWindow>
 
+#include "app/reminder.h"
+
+class QMenu;
 class QTabWidget;
+class QTextEdit;
+class QTimer;
 
 namespace ostrel {
+
+class JobControl;
 
 class TF_MainForm : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TF_MainForm(QWidget* parent = nullptr);
+    ~TF_MainForm() override;
 
-    // Builds the catalogue and checks the tool set. False when a tool is
-    // missing: the program is ending.
-    bool FormCreate();
+    // Builds the catalogue, shows the reminder when drawn, prepares the
+    // batch list and grid, and checks the tool set. False when a tool is
+    // missing: the program is ending and nothing will be saved.
+    bool FormCreate(const ReminderSources& reminder);
+    // Fills the skin list and selects the saved skin (first show only).
+    void FormShow();
+
+    // Where the close learns about running work; null means nothing runs.
+    void SetJobControl(JobControl* jobs) { jobs_ = jobs; }
+    // The tool check failed: closing saves nothing.
+    bool Terminating() const { return terminating_; }
+
+    // Rebuilds the translator credits after a skin was applied.
+    void Options_Panel_PreviewClick();
 
     QTabWidget* PC_Principal() const { return pages_; }
+    QMenu* PopupMenu1() const { return popupMenu_; }
+    QTextEdit* RE_Debug() const { return debugView_; }
+    QTimer* Timer_PetitsPoints() const { return dotsTimer_; }
+    QTimer* Timer_RefreshStringGrid() const { return gridTimer_; }
+
+signals:
+    // The selected skin changed (the skin loader listens).
+    void skinChanged(const QString& entry);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // What the close does; true when the window may close now.
+    bool FormClose();
+
     QTabWidget* pages_;
+    QMenu* popupMenu_;
+    QTextEdit* debugView_;
+    QTimer* dotsTimer_;
+    QTimer* gridTimer_;
+    JobControl* jobs_ = nullptr;
+    bool terminating_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace ostrel

@@ -1,0 +1,31 @@
+// The output window of the Skelda tool's media scan.
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QTextEdit;
+
+namespace ostrel {
+
+class TF_Skelda : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kExpandedViewHeight = 144;
+    explicit TF_Skelda(QWidget* parent = nullptr);
+    QTextEdit* RE_Skelda() const { return view_; }
+
+    void BB_ClearClick();
+
+protected:
+    // The view grows when the mouse comes in and keeps its height after.
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    QTextEdit* view_;
+    QPushButton* clear_;
+    QPushButton* bitBtn1_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,7 @@
+#include "app/job_control.h"
+
+namespace ostrel {
+
+bool PendingQuit = false;
+
+}  // namespace ostrel

@@ -1,0 +1,152 @@
+#include "app/shell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+
+#include "app/U_pop.h"
+#include "app/U_pop2.h"
+#include "app/U_skelda.h"
+#include "app/main_window.h"
+#include "batch/widgets/U_copy_sg.h"
+#include "batch/widgets/U_detach_fichier.h"
+#include "batch/widgets/U_wait.h"
+#include "devices/widgets/U_drive.h"
+#include "devices/widgets/U_vumeter.h"
+#include "engine/widgets/U_resultats.h"
+#include "i18n/catalogue.h"
+#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/apply_texts.h"
+#include "platform/file_info.h"
+#include "settings/settings_file.h"
+#include "settings/widgets/settings_controls.h"
+#include "ui/widgets/skin_window.h"
+
+namespace ostrel {
+
+namespace {
+
+void RegisterWindows(const Shell& shell) {
+    ShellWindows windows;
+    windows.mainForm = shell.F_MainForm.get();
+    windows.results = shell.F_Results.get();
+    windows.wait = shell.F_Wait.get();
+    windows.detach = shell.F_Detach.get();
+    windows.pop = shell.F_Pop.get();
+    windows.pop2 = shell.F_Pop2.get();
+    windows.fichiers = shell.F_Fichiers.get();
+    windows.vuMeter = shell.F_VUMeter.get();
+    windows.drive = shell.F_Drive.get();
+    windows.skelda = shell.F_Skelda.get();
+    windows.skin = shell.F_Skin.get();
+    windows.langue = shell.F_Langue.get();
+    SetShellWindows(windows);
+}
+
+QString SkinEntryShown(const TF_MainForm& mainForm) {
+    const auto* skins = mainForm.findChild<QComboBox*>("CB_SKINS");
+    return skins != nullptr ? skins->currentText() : QString();
+}
+
+// The chooser's rewrites of the settings file's first line.
+void ConnectFirstLine(TF_Langue& chooser, const TF_MainForm& mainForm) {
+    QObject::connect(&chooser, &TF_Langue::firstLineChanged, &chooser, [&chooser, &mainForm](bool confirmed) {
+        if (mainForm.Terminating()) {
+            return;
+        }
+        const int language = std::max(0, chooser.CB_Langue()->currentIndex());
+        const int rightToLeft = chooser.CB_RightLeft()->isChecked() ? 1 : 0;
+        const std::string skin = SkinEntryShown(mainForm).toStdString();
+        if (confirmed) {
+            RewriteLanguageLineOnConfirm(language, rightToLeft, skin);
+        } else {
+            RewriteLanguageLine(chooser.CB_AskMe()->isChecked() ? 0 : 1, language, rightToLeft, skin);
+        }
+    });
+}
+
+void AskForLanguage(Shell& shell) {
+    shell.F_MainForm->setEnabled(false);
+    shell.F_Langue->show();
+}
+
+}  // namespace
+
+Shell::Shell() = default;
+
+Shell::~Shell() {
+    // The chooser first; the others after it, the main window last.
+    F_Langue.reset();
+    SetShellWindows({});
+}
+
+std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
+    auto shell = std::make_unique<Shell>();
+    shell->F_Langue = std::make_unique<TF_Langue>();
+    shell->F_MainForm = std::make_unique<TF_MainForm>();
+    // The tool check and the reminder speak English: no language is read yet.
+    shell->terminating = !shell->F_MainForm->FormCreate(reminder);
+    shell->F_Results = std::make_unique<TF_Results>();
+    shell->F_Wait = std::make_unique<TF_Wait>();
+    shell->F_Detach = std::make_unique<TF_Detach>();
+    shell->F_Pop = std::make_unique<TF_Pop>();
+    shell->F_Pop2 = std::make_unique<TF_Pop2>();
+    shell->F_Fichiers = std::make_unique<TF_Fichiers>();
+    shell->F_VUMeter = std::make_unique<TF_VUMeter>();
+    shell->F_Drive = std::make_unique<TF_Drive>();
+    shell->F_Skelda = std::make_unique<TF_Skelda>();
+    shell->F_Skin = std::make_unique<TF_Skin>();
+    RegisterWindows(*shell);
+    TF_Langue& chooser = *shell->F_Langue;
+    TF_MainForm& mainForm = *shell->F_MainForm;
+    chooser.SetMainForm(&mainForm);
+    ConnectFirstLine(chooser, mainForm);
+
+    mainForm.setEnabled(true);
+    if (FileExistsW(SettingsPath())) {
+        if (const std::optional<LanguageLine> line = ReadLanguageLine()) {
+            CurrentLanguage = line->language;
+            chooser.CB_Langue()->setCurrentIndex(line->language);
+            if (line->rightToLeft != 0) {
+                chooser.CB_RightLeft()->setChecked(true);
+            }
+            ApplyTexts();
+            if (line->askFlag != 0) {
+                chooser.show();
+                mainForm.setEnabled(false);
+            } else {
+                mainForm.setWindowOpacity(1.0);
+                mainForm.setEnabled(true);
+                MoveLanguageGroupToOptions(chooser, mainForm);
+                mainForm.PC_Principal()->setCurrentIndex(0);
+            }
+        } else {
+            AskForLanguage(*shell);
+        }
+    } else {
+        AskForLanguage(*shell);
+    }
+    if (LoadSettings()) {
+        ApplySettings(mainForm);
+    }
+    // Applied again: the fixed selections of the texts win over the settings.
+    ApplyTexts();
+    if (!shell->terminating) {
+        mainForm.show();
+        if (chooser.isVisible()) {
+            chooser.raise();
+            chooser.activateWindow();
+        }
+    }
+    return shell;
+}
+
+int RunShell(Shell& shell) {
+    if (shell.terminating) {
+        return 1;
+    }
+    return QApplication::exec();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,55 @@
+// The program's windows and its start-up: every window is made at start,
+// hidden, in a fixed order; the first line of the settings file decides the
+// language and whether the chooser is shown.
+#pragma once
+
+#include <memory>
+
+#include "app/reminder.h"
+
+namespace ostrel {
+
+class TF_Detach;
+class TF_Drive;
+class TF_Fichiers;
+class TF_Langue;
+class TF_MainForm;
+class TF_Pop;
+class TF_Pop2;
+class TF_Results;
+class TF_Skelda;
+class TF_Skin;
+class TF_VUMeter;
+class TF_Wait;
+
+// Every window lives from start-up to exit. The chooser goes first at exit.
+struct Shell {
+    Shell();
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    std::unique_ptr<TF_Langue> F_Langue;
+    std::unique_ptr<TF_MainForm> F_MainForm;
+    std::unique_ptr<TF_Results> F_Results;
+    std::unique_ptr<TF_Wait> F_Wait;
+    std::unique_ptr<TF_Detach> F_Detach;
+    std::unique_ptr<TF_Pop> F_Pop;
+    std::unique_ptr<TF_Pop2> F_Pop2;
+    std::unique_ptr<TF_Fichiers> F_Fichiers;
+    std::unique_ptr<TF_VUMeter> F_VUMeter;
+    std::unique_ptr<TF_Drive> F_Drive;
+    std::unique_ptr<TF_Skelda> F_Skelda;
+    std::unique_ptr<TF_Skin> F_Skin;
+    // A tool is missing: the run loop ends at once and nothing is saved.
+    bool terminating = false;
+};
+
+// Creates the windows, reads the language line, loads and applies the
+// settings and the texts, and shows the main window (unless ending).
+std::unique_ptr<Shell> StartShell(const ReminderSources& reminder);
+
+// The run loop; returns its exit code. Returns at once when ending.
+int RunShell(Shell& shell);
+
+}  // namespace ostrel

@@ -1,0 +1,36 @@
+#include "batch/widgets/U_copy_sg.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "i18n/catalogue.h"
+
+namespace ostrel {
+
+TF_Detach::TF_Detach(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMaximizeButtonHint),
+      grid_(new QTableWidget(1, 7, this)) {
+    setObjectName("F_Detach");
+    // Captioned once, in the language of its creation.
+    setWindowTitle(QString::fromStdString(CatalogueText(77)));
+    grid_->setObjectName("SG_Lots_Detach");
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setMinimumSectionSize(1);
+    grid_->horizontalHeader()->setDefaultSectionSize(83);
+    grid_->verticalHeader()->setDefaultSectionSize(19);
+    grid_->setColumnWidth(0, 140);
+    grid_->setColumnWidth(1, 106);
+    grid_->setRowHeight(0, 17);
+    grid_->setShowGrid(true);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(grid_);
+    resize(672 + 20, 200 + 20);
+}
+
+}  // namespace ostrel

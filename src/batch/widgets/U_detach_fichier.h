@@ -1,0 +1,24 @@
+// The detached batch file list: an empty window that borrows the page's
+// scroll box while it is shown.
+#pragma once
+
+#include <QDialog>
+
+namespace ostrel {
+
+class TF_Fichiers : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kBorderWidth = 10;
+    explicit TF_Fichiers(QWidget* parent = nullptr);
+
+signals:
+    // The window is closing: its owner takes the list back.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,70 @@
+#include "engine/widgets/U_resultats.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace ostrel {
+
+TF_Results::TF_Results(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      label1_(new QLabel(this)),
+      label2_(new QLabel(this)),
+      label3_(new QLabel(this)),
+      button1_(new QPushButton("&Ok", this)) {
+    setObjectName("F_Results");
+    setWindowTitle(" Ostrel");
+    label1_->setObjectName("Label1");
+    label2_->setObjectName("Label2");
+    label3_->setObjectName("Label3");
+    button1_->setObjectName("Button1");
+    label3_->setText("<a href=\"site\">Ostrel</a>");
+    label3_->setTextFormat(Qt::RichText);
+    label3_->setCursor(Qt::PointingHandCursor);
+    label3_->hide();
+    connect(label3_, &QLabel::linkActivated, this, [this] { emit siteClicked(); });
+    connect(button1_, &QPushButton::clicked, this, &TF_Results::Button1Click);
+    button1_->setDefault(true);
+    Fill({}, {});
+}
+
+void TF_Results::Fill(const QString& names, const QString& values) {
+    label1_->setText(names);
+    label2_->setText(values);
+    label1_->adjustSize();
+    label2_->adjustSize();
+    button1_->adjustSize();
+    label3_->adjustSize();
+    // The values start where the names end; the window holds both with its
+    // border on each side and the button centred below.
+    const int width = std::max(label1_->width() + label2_->width() + 2 * kBorderWidth + 10, 160);
+    const int textHeight = std::max(label1_->height(), label2_->height());
+    label1_->move(kBorderWidth, kBorderWidth);
+    label2_->move(kBorderWidth + label1_->width(), kBorderWidth);
+    int y = kBorderWidth + textHeight + 8;
+    label3_->move((width - label3_->width()) / 2, y);
+    if (label3_->isVisibleTo(this)) {
+        y += label3_->height() + 6;
+    }
+    button1_->move((width - button1_->width()) / 2, y);
+    setFixedSize(width, y + button1_->height() + kBorderWidth);
+}
+
+void TF_Results::Button1Click() {
+    label3_->hide();
+    reject();
+}
+
+void ShowResultsWindow(TF_Results& window, const std::string& names, const std::string& values,
+                       QWidget* owner) {
+    window.Fill(QString::fromStdString(names), QString::fromStdString(values));
+    if (owner != nullptr) {
+        const QRect frame = owner->frameGeometry();
+        window.move(frame.x() + (frame.width() - window.width()) / 2,
+                    frame.y() + (frame.height() - window.height()) / 2);
+    }
+    window.exec();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,185 @@
+#include "i18n/widgets/U_langue.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "i18n/catalogue.h"
+#include "i18n/widgets/apply_texts.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr double kIdleOpacity = 200.0 / 255.0;
+
+// Entries alternate white and pale grey; the selected one is pale blue with
+// bold blue text.
+class LanguageDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width() + 16, 28};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = (option.state & QStyle::State_Selected) != 0;
+        QColor back = index.row() % 2 == 1 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xEE, 0xF3, 0xF4);
+        QFont font = option.font;
+        QColor text = option.palette.color(QPalette::Text);
+        if (selected) {
+            back = QColor(0xC5, 0xD1, 0xF8);
+            text = QColor(0, 0, 0xFF);
+            font.setBold(true);
+        }
+        painter->save();
+        painter->fillRect(option.rect, back);
+        painter->setFont(font);
+        painter->setPen(text);
+        painter->drawText(option.rect.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          index.data().toString());
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+TF_Langue::TF_Langue(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint),
+      group_(new QGroupBox(this)),
+      language_(new QComboBox(group_)),
+      askMe_(new QCheckBox(group_)),
+      rightLeft_(new QCheckBox(group_)),
+      button1_(new QPushButton("Ok", this)) {
+    setObjectName("F_Langue");
+    setWindowTitle(" Choose language ");
+    group_->setObjectName("GB_Langue");
+    language_->setObjectName("CB_Langue");
+    askMe_->setObjectName("CB_AskMe");
+    rightLeft_->setObjectName("CB_RightLeft");
+    button1_->setObjectName("Button1");
+    button1_->setDefault(true);
+
+    group_->setTitle(" Language ");
+    for (int language = 0; language < kCatalogueLanguages; ++language) {
+        language_->addItem(QString::fromStdString(Catalogue.At(240, language)));
+    }
+    language_->setItemDelegate(new LanguageDelegate(language_));
+    language_->setMaxVisibleItems(6);
+    language_->setMinimumWidth(220);
+    askMe_->setText("Don't ask me again");
+    askMe_->setChecked(true);
+    rightLeft_->setText("Write right to left (for Persian)");
+
+    auto* inner = new QVBoxLayout(group_);
+    inner->addWidget(language_);
+    inner->addWidget(askMe_);
+    inner->addWidget(rightLeft_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(button1_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(group_);
+    layout->addLayout(buttons);
+    setWindowOpacity(kIdleOpacity);
+
+    // FormCreate: English until a choice is read or made.
+    language_->setCurrentIndex(0);
+    CurrentLanguage = 0;
+
+    connect(button1_, &QPushButton::clicked, this, &TF_Langue::Button1Click);
+    connect(language_, &QComboBox::activated, this, &TF_Langue::CB_Options_LangueChange);
+    connect(askMe_, &QCheckBox::clicked, this, &TF_Langue::CB_AskMeClick);
+    connect(rightLeft_, &QCheckBox::toggled, this, &TF_Langue::CB_RightLeftClick);
+}
+
+void TF_Langue::Button1Click() {
+    CurrentLanguage = std::max(0, language_->currentIndex());
+    hide();
+    ApplyTexts();
+    if (askMe_->isChecked()) {
+        emit firstLineChanged(true);
+    }
+    if (mainForm_ != nullptr) {
+        mainForm_->setWindowOpacity(1.0);
+        MoveLanguageGroupToOptions(*this, *mainForm_);
+        mainForm_->setEnabled(true);
+        if (auto* pages = mainForm_->findChild<QTabWidget*>("PC_Principal")) {
+            pages->setCurrentIndex(0);
+        }
+        mainForm_->raise();
+        mainForm_->activateWindow();
+    }
+    hide();
+}
+
+void TF_Langue::CB_Options_LangueChange(int index) {
+    CurrentLanguage = std::max(0, index);
+    ApplyTexts();
+    CB_AskMeClick();
+}
+
+void TF_Langue::CB_AskMeClick() { emit firstLineChanged(false); }
+
+void TF_Langue::CB_RightLeftClick() { SetRightToLeft(rightLeft_->isChecked()); }
+
+void TF_Langue::closeEvent(QCloseEvent* event) {
+    // The close box confirms like OK.
+    if (!confirming_) {
+        confirming_ = true;
+        Button1Click();
+        confirming_ = false;
+    }
+    event->accept();
+}
+
+void TF_Langue::reject() {
+    // Escape confirms too: the main window must never stay disabled.
+    Button1Click();
+}
+
+void TF_Langue::enterEvent(QEnterEvent* event) {
+    setWindowOpacity(1.0);
+    QDialog::enterEvent(event);
+}
+
+void TF_Langue::leaveEvent(QEvent* event) {
+    if (!frameGeometry().contains(QCursor::pos())) {
+        setWindowOpacity(kIdleOpacity);
+    }
+    QDialog::leaveEvent(event);
+}
+
+void MoveLanguageGroupToOptions(TF_Langue& chooser, QWidget& mainForm) {
+    QGroupBox* group = chooser.GB_Langue();
+    auto* tab = mainForm.findChild<QWidget*>("TS_Options_Langue");
+    if (tab == nullptr || group->parentWidget() == tab) {
+        return;
+    }
+    chooser.layout()->removeWidget(group);
+    // The tab keeps a slot for the group in its layout.
+    if (auto* slot = tab->findChild<QWidget*>("TS_Options_Langue_GroupSlot")) {
+        group->setParent(slot);
+        if (slot->layout() != nullptr) {
+            slot->layout()->addWidget(group);
+        }
+    } else {
+        group->setParent(tab);
+        group->move(4, 2);
+    }
+    group->show();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,58 @@
+// The language chooser: language, "don't ask me again" and right-to-left
+// writing. Its group moves into the main window's options once confirmed.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+namespace ostrel {
+
+class TF_Langue : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TF_Langue(QWidget* parent = nullptr);
+
+    QGroupBox* GB_Langue() const { return group_; }
+    QComboBox* CB_Langue() const { return language_; }
+    QCheckBox* CB_AskMe() const { return askMe_; }
+    QCheckBox* CB_RightLeft() const { return rightLeft_; }
+    QPushButton* Button1() const { return button1_; }
+
+    // The main window the chooser hands over to when confirmed.
+    void SetMainForm(QWidget* mainForm) { mainForm_ = mainForm; }
+
+    void Button1Click();
+    void CB_Options_LangueChange(int index);
+    void CB_AskMeClick();
+    void CB_RightLeftClick();
+
+signals:
+    // The settings file's first line is to be rewritten: `confirmed` true for
+    // the OK form (ask flag 0 and a full line), false for the short form.
+    void firstLineChanged(bool confirmed);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QWidget* mainForm_ = nullptr;
+    QGroupBox* group_;
+    QComboBox* language_;
+    QCheckBox* askMe_;
+    QCheckBox* rightLeft_;
+    QPushButton* button1_;
+    bool confirming_ = false;
+};
+
+// Moves the language group into the main window's visual-aspect tab.
+void MoveLanguageGroupToOptions(TF_Langue& chooser, QWidget& mainForm);
+
+}  // namespace ostrel

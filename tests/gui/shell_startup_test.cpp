@@ -1,0 +1,176 @@
+// Start-up and shutdown of the whole program: the windows, the first line of
+// the settings file, the tool check and the close.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include "app/job_control.h"
+#include "i18n/widgets/U_langue.h"
+#include "shell_fixture.h"
+
+namespace ostrel::test {
+namespace {
+
+constexpr int kGerman = 5;
+
+bool IsInside(const QWidget* widget, const QWidget* ancestor) {
+    for (const QWidget* up = widget; up != nullptr; up = up->parentWidget()) {
+        if (up == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, WithoutSettingsFileTheChooserIsShownOverADisabledMainWindow) {
+    InstallTools();
+    Shell& shell = Start();
+    EXPECT_FALSE(shell.terminating);
+    EXPECT_TRUE(shell.F_Langue->isVisible());
+    EXPECT_FALSE(Main().isEnabled());
+    EXPECT_EQ(CurrentLanguage, 0);
+    EXPECT_EQ(Main().windowTitle(), " Ostrel ");
+    EXPECT_EQ(Main().PC_Principal()->tabText(0), QString::fromStdString(Catalogue.At(0, 0)));
+    EXPECT_TRUE(dialogs_.messages.empty());
+
+    // OK hands over: the main window is usable and the language group moves
+    // into the visual-aspect tab.
+    shell.F_Langue->Button1()->click();
+    EXPECT_TRUE(Main().isEnabled());
+    EXPECT_FALSE(shell.F_Langue->isVisible());
+    EXPECT_TRUE(IsInside(shell.F_Langue->GB_Langue(), Control<QWidget>("TS_Options_Langue")));
+}
+
+TEST_F(StartupTest, AFirstLineWithoutAskFlagStartsInItsLanguageWithItsSkin) {
+    InstallTools();
+    AddSkins({"Blue", "tovesk3", "Zebra"});
+    WriteSettings("0 5 0  tovesk3  \n0.4.0.3\n");
+    Shell& shell = Start();
+    EXPECT_TRUE(Main().isEnabled());
+    EXPECT_FALSE(shell.F_Langue->isVisible());
+    EXPECT_EQ(CurrentLanguage, kGerman);
+    EXPECT_EQ(shell.F_Langue->CB_Langue()->currentIndex(), kGerman);
+    EXPECT_EQ(Main().PC_Principal()->tabText(0), QString::fromStdString(Catalogue.At(0, kGerman)));
+    EXPECT_EQ(Main().PC_Principal()->currentIndex(), 0);
+    EXPECT_TRUE(IsInside(shell.F_Langue->GB_Langue(), Control<QWidget>("TS_Options_Langue")));
+    auto* skins = Control<QComboBox>("CB_SKINS");
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->count(), 3);
+    EXPECT_EQ(skins->currentText(), " tovesk3");
+}
+
+TEST_F(StartupTest, TheAskFlagShowsTheChooserOnTheSavedLanguage) {
+    InstallTools();
+    WriteSettings("1 5 0  tovesk3  \n");
+    Shell& shell = Start();
+    EXPECT_TRUE(shell.F_Langue->isVisible());
+    EXPECT_FALSE(Main().isEnabled());
+    EXPECT_EQ(shell.F_Langue->CB_Langue()->currentIndex(), kGerman);
+    EXPECT_EQ(Main().PC_Principal()->tabText(0), QString::fromStdString(Catalogue.At(0, kGerman)));
+    EXPECT_FALSE(IsInside(shell.F_Langue->GB_Langue(), &Main()));
+}
+
+TEST_F(StartupTest, TheSkinOfTheFirstLineIsSelectedOnlyWhenItExists) {
+    InstallTools();
+    AddSkins({"Blue", "tovesk3"});
+    struct Case {
+        const char* line;
+        const char* selected;
+    };
+    const Case cases[] = {{"0 0 0  Blue  \n", " Blue"}, {"0 0 0  Nowhere  \n", " tovesk3"}};
+    for (const Case& c : cases) {
+        WriteSettings(c.line);
+        Start();
+        EXPECT_EQ(Control<QComboBox>("CB_SKINS")->currentText(), c.selected) << c.line;
+        shell_.reset();
+    }
+}
+
+TEST_F(StartupTest, TheRightToLeftFlagTicksTheChooserBox) {
+    InstallTools();
+    WriteSettings("0 10 1  tovesk3  \n");
+    Shell& shell = Start();
+    EXPECT_TRUE(shell.F_Langue->CB_RightLeft()->isChecked());
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(StartupTest, AMissingToolIsReportedAndTheProgramEndsWithoutSaving) {
+    // No tool files at all: the relay is the first one looked for.
+    Shell& shell = Start();
+    EXPECT_TRUE(shell.terminating);
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    EXPECT_NE(dialogs_.messages[0].find("sluv"), std::string::npos);
+    EXPECT_EQ(dialogs_.messages[0], "\nFile sluv is missing\n\n");
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_EQ(RunShell(shell), 1);
+    Main().close();
+    shell_.reset();
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+}
+
+class FakeJobs final : public JobControl {
+public:
+    bool CompressionActive() const override { return compressing; }
+    int BatchTaskCount() const override { return 2; }
+    bool BatchTaskActive(int index) const override { return index == 1 && batching; }
+    void StopCompression() override { ++compressionStops; }
+    void StopBatch() override { ++batchStops; }
+    void ForgetBatch() override { ++forgets; }
+    bool compressing = false;
+    bool batching = false;
+    int compressionStops = 0;
+    int batchStops = 0;
+    int forgets = 0;
+};
+
+TEST_F(StartupTest, ClosingWithKillBeforeQuitStopsTheBatchAndStaysOpen) {
+    InstallTools();
+    WriteSettings("0 0 0  tovesk3  \n");
+    Start();
+    FakeJobs jobs;
+    jobs.batching = true;
+    Main().SetJobControl(&jobs);
+    ASSERT_TRUE(Control<QCheckBox>("CB_Options_KillBeforeQuit")->isChecked());
+    EXPECT_FALSE(Main().close());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(jobs.batchStops, 1);
+    EXPECT_EQ(jobs.compressionStops, 0);
+    EXPECT_TRUE(PendingQuit);
+    // The settings are written at once: the end of the batch ends the program.
+    EXPECT_NE(ReadFile(SettingsFile()).find("0.4.0.3\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, ClosingWithoutKillBeforeQuitLeavesRunningJobsAndCloses) {
+    InstallTools();
+    Start();
+    FakeJobs jobs;
+    jobs.compressing = true;
+    jobs.batching = true;
+    Main().SetJobControl(&jobs);
+    Control<QCheckBox>("CB_Options_KillBeforeQuit")->setChecked(false);
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(jobs.compressionStops + jobs.batchStops, 0);
+    EXPECT_EQ(jobs.forgets, 1);
+    EXPECT_FALSE(PendingQuit);
+    // First start: the chooser will be asked again (its box untouched is
+    // "don't ask", so the flag reads 0) and the version line guards the rest.
+    const std::string saved = ReadFile(SettingsFile());
+    EXPECT_EQ(saved.substr(0, 6), "0 0 0 ");
+    EXPECT_NE(saved.find("\n0.4.0.3\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, ClosingWithNothingRunningClosesAtOnce) {
+    InstallTools();
+    Start();
+    FakeJobs jobs;
+    Main().SetJobControl(&jobs);
+    EXPECT_TRUE(Main().close());
+    EXPECT_FALSE(PendingQuit);
+}
+
+}  // namespace
+}  // namespace ostrel::test

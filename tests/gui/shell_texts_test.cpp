@@ -1,0 +1,204 @@
+// The interface texts: every fed control shows its slot in the Debug
+// language, the fixed selections come back, the credits are laid out, and
+// the reading order switches.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/U_pop.h"
+#include "batch/widgets/U_wait.h"
+#include "devices/widgets/U_vumeter.h"
+#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/apply_texts.h"
+#include "shell_fixture.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/path_edit.h"
+
+namespace ostrel::test {
+namespace {
+
+class TextsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        InstallTools();
+        WriteSettings("0 0 0  tovesk3  \n");
+        Start();
+    }
+
+    QString TabText(const char* page) const {
+        auto* sheet = Control<QWidget>(page);
+        for (QWidget* up = sheet->parentWidget(); up != nullptr; up = up->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+                return tabs->tabText(tabs->indexOf(sheet));
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(TextsTest, TheDebugLanguageShowsTheSlotOfEveryFedControl) {
+    CurrentLanguage = kDebugLanguage;
+    ApplyTexts();
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
+    const Caption captions[] = {
+        {"GB_Comp_IO", "[1]"},          {"CB_Comp_Veille", "[10]"},     {"CB_Dec_EnvoyerPSP", "[168]"},
+        {"L_Comp_Format", "[112]"},      {"BB_Comp_Compress_Caption", "[20]"},
+        {"BB_Lots_Stop_Caption", "[22]"}, {"CB_Lots_Jiso", "[161]"},    {"GB_Lots_Avancement", "[77]"},
+        {"L_Propos_Credits1", "[101]"}, {"CB_Options_KillBeforeQuit", "[253]"},
+        {"GB_Transparence", "[262]"},   {"GB_Options_Avancees", " [132] "}, {"GB_FreeSpace", " [249]h "},
+        {"L_Options_Ciso_Ext", "[298]"}, {"L_Dec_OutputCRC32", "[283]"}, {"B_Options_Detecter", "[175]"},
+    };
+    for (const Caption& c : captions) {
+        QObject* control = Main().findChild<QObject*>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            shown = button->text();
+        } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            shown = group->title();
+        }
+        EXPECT_EQ(shown, c.text) << c.name;
+    }
+    EXPECT_EQ(EditLabelOf(Control<QLineEdit>("LE_Comp_Input"))->text(), "[2]");
+    EXPECT_EQ(EditLabelOf(Control<QLineEdit>("LE_Comp_Output"))->text(), "[3]");
+    EXPECT_EQ(EditLabelOf(Control<QLineEdit>("LE_Options_RepIsoPsp"))->text(), "[176]");
+    EXPECT_EQ(TabText("TS_Compression"), "[0]");
+    EXPECT_EQ(TabText("TS_InfoSys"), "[27]");
+    EXPECT_EQ(TabText("TS_Options_CISO"), " [267]a ");
+    EXPECT_EQ(TabText("TS_Options_Skins"), " [267]f ");
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Apres")->itemText(2), "[232]");
+    EXPECT_EQ(Control<QComboBox>("CB_Options_Temps")->itemText(4), "[268]e");
+    EXPECT_EQ(Control<QComboBox>("CB_Options_DAX_NC")->itemText(0), "[125]");
+    EXPECT_EQ(Control<QTableWidget>("SG_Lots_Resultats")->item(0, 6)->text(), "[86]");
+    EXPECT_EQ(Control<QTableWidget>("SG_InfoSys")->item(0, 9)->text(), QString());  // past the Debug list
+    EXPECT_EQ(Control<QTableWidget>("SG_InfoSys")->item(0, 7)->text(), "[249]h");
+    EXPECT_EQ(Control<QWidget>("CLB_Lots_Fichiers")->toolTip(), "[87]");
+    EXPECT_EQ(Main().findChild<QAction*>("PM_SauverListe")->text(), "[280]");
+    EXPECT_EQ(shell_->F_Langue->CB_Langue()->itemText(15), "[240]");
+    EXPECT_EQ(shell_->F_Langue->CB_Langue()->itemText(5), "Deutsch");
+    EXPECT_EQ(shell_->F_Langue->CB_AskMe()->text(), "[244]");
+    EXPECT_EQ(shell_->F_Wait->GroupBox2()->title(), "[111]");
+    EXPECT_EQ(shell_->F_Pop->windowTitle(), " [118] ");
+    EXPECT_EQ(shell_->F_VUMeter->windowTitle(), "[241]");
+    EXPECT_EQ(shell_->F_VUMeter->Gauge(3)->toolTip(), "[162]");
+}
+
+TEST_F(TextsTest, GreekLacksTheTransparencyCaption) {
+    CurrentLanguage = 14;
+    ApplyTexts();
+    EXPECT_EQ(Control<QGroupBox>("GB_Transparence")->title(), "[262]");
+}
+
+TEST_F(TextsTest, ApplyingTheTextsResetsTheNamedCombosAndKeepsTheOthers) {
+    struct Combo {
+        const char* name;
+        int chosen;
+        int after;
+    };
+    const Combo combos[] = {
+        {"CB_Comp_Priorite", 2, 1}, {"CB_Dec_Priorite", 0, 1}, {"CB_Lots_Priorite", 2, 1},
+        {"CB_Comp_Apres", 3, 0},    {"CB_Dec_Apres", 5, 0},    {"CB_Lots_Apres", 1, 0},
+        {"CB_Lots_NBProc", 1, 0},   {"CB_Options_DAX_NC", 3, 0}, {"CB_Options_Temps", 3, 3},
+        {"CB_Comp_Format", 2, 2},
+    };
+    for (const Combo& c : combos) {
+        Control<QComboBox>(c.name)->setCurrentIndex(c.chosen);
+    }
+    shell_->F_Langue->CB_Langue()->setCurrentIndex(7);
+    CurrentLanguage = 1;
+    ApplyTexts();
+    for (const Combo& c : combos) {
+        EXPECT_EQ(Control<QComboBox>(c.name)->currentIndex(), c.after) << c.name;
+    }
+    EXPECT_EQ(shell_->F_Langue->CB_Langue()->currentIndex(), 7);
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->currentText(),
+              QString::fromStdString(Catalogue.At(25, 1)));
+}
+
+TEST_F(TextsTest, ChangingTheLanguageInTheChooserRewritesTheTexts) {
+    shell_->F_Langue->CB_Langue()->setCurrentIndex(kDebugLanguage);
+    shell_->F_Langue->CB_Options_LangueChange(kDebugLanguage);
+    EXPECT_EQ(CurrentLanguage, kDebugLanguage);
+    EXPECT_EQ(Control<QCheckBox>("CB_Comp_Log")->text(), "[13]");
+    // Only the start of the first line changed in the settings file.
+    EXPECT_EQ(ReadFile(SettingsFile()).substr(0, 6), "0 15 0");
+}
+
+TEST_F(TextsTest, CreditsAreOneLabelPerLineWithLinksBesideTheLinesThatHaveThem) {
+    CreditLabelBlock labels{};
+    BuildCreditLabels(labels, 88, 225, "First (www.one.org)\nSecond\nThird (two.net/x)\n");
+    ASSERT_NE(labels[0], nullptr);
+    ASSERT_NE(labels[2], nullptr);
+    ASSERT_NE(labels[4], nullptr);
+    EXPECT_EQ(labels[6], nullptr);
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_EQ(labels[2 * line]->pos(), QPoint(88, 225 + 15 * line));
+        EXPECT_EQ(labels[2 * line]->parentWidget(), Control<QWidget>("TS_Apropos"));
+    }
+    EXPECT_EQ(labels[0]->text(), "First ");
+    EXPECT_EQ(labels[2]->text(), "Second\n");
+    EXPECT_EQ(labels[3], nullptr);
+    ASSERT_NE(labels[1], nullptr);
+    EXPECT_EQ(labels[1]->text(), "(www.one.org)");
+    EXPECT_EQ(labels[1]->pos(), QPoint(88 + labels[0]->width() + 6, 225));
+    EXPECT_EQ(labels[5]->text(), "(two.net/x)");
+    EXPECT_TRUE(labels[1]->font().underline());
+    EXPECT_EQ(CreditLinkAddress(labels[1]->text()), "http://www.one.org");
+    for (QLabel* label : labels) {
+        delete label;
+    }
+}
+
+TEST_F(TextsTest, CreditsBeyondSixteenLinesAreLeftOut) {
+    std::string text;
+    for (int line = 0; line < 20; ++line) {
+        text += "line " + std::to_string(line) + "\n";
+    }
+    CreditLabelBlock labels{};
+    BuildCreditLabels(labels, 88, 225, text);
+    EXPECT_EQ(labels[30]->text(), "line 15\n");
+    const auto onPage = Control<QWidget>("TS_Apropos")->findChildren<QLabel*>();
+    EXPECT_EQ(std::count_if(onPage.begin(), onPage.end(),
+                            [](QLabel* label) { return label->text().startsWith("line 1"); }),
+              7);  // lines 1 and 10 to 15
+    for (QLabel* label : labels) {
+        delete label;
+    }
+}
+
+TEST_F(TextsTest, ApplyTextsRebuildsTheCreditsAndTheCloseFreesThem) {
+    ASSERT_TRUE(CreditLabels);
+    QLabel* first = (*CreditLabels)[0];
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->y(), 224);  // the skin preview built them last, one pixel higher
+    ApplyTexts();
+    EXPECT_EQ((*CreditLabels)[0]->y(), 225);
+    Main().close();
+    EXPECT_FALSE(CreditLabels);
+}
+
+TEST_F(TextsTest, RightToLeftTurnsChoicesAndKeepsPathsLeftToRight) {
+    SetRightToLeft(true);
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Control<QCheckBox>("CB_Lots_Iso")->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Control<QGroupBox>("GB_RepDef")->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Control<QComboBox>("CB_Options_LettrePSP")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Control<QLineEdit>("LE_Comp_Input")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(shell_->F_Langue->CB_AskMe()->layoutDirection(), Qt::RightToLeft);
+    SetRightToLeft(false);
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::LeftToRight);
+}
+
+}  // namespace
+}  // namespace ostrel::test
