@@ -13,11 +13,24 @@
 
 namespace ostrel {
 
-// The process the runner launched (the relay, or the tool in direct mode).
+// The process the runner launched (the relay, or the terminal window in
+// direct mode) and the relay the tool runs under. The runner publishes each
+// pidfd before its id; the UI thread signals through them at any time, so
+// they stay open until the job record goes (a pidfd of a reaped process only
+// fails, it never reaches another one).
 struct ProcessInfo {
-    pid_t processId = -1;
-    int pidFd = -1;       // a pidfd of that process while the runner holds it
-    int exitStatus = -1;  // its exit code once reaped
+    ProcessInfo() = default;
+    ~ProcessInfo();
+    ProcessInfo(const ProcessInfo&) = delete;
+    ProcessInfo& operator=(const ProcessInfo&) = delete;
+
+    std::atomic<pid_t> processId{-1};
+    std::atomic<int> pidFd{-1};
+    std::atomic<pid_t> relayId{-1};
+    std::atomic<int> relayPidFd{-1};  // our own pidfd of the relay (may be pidFd)
+    // The launched process's exit code once reaped (128 + signal for one
+    // killed by a signal; 16 for a job the user stopped); -1 when unknown.
+    std::atomic<int> exitStatus{-1};
 };
 
 // The values a worker and the UI thread share are atomics; everything else is
