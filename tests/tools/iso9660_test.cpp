@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -244,6 +245,47 @@ TEST_F(DamagedTreeTest, UnreadableSectorIsAnError) {
         ListIsoFiles(image_.size(), [](std::uint32_t, std::span<std::uint8_t>) { return false; });
     EXPECT_FALSE(listing.ok());
     EXPECT_FALSE(ListIsoFiles(dir_.File("missing.iso")).ok());
+}
+
+// Forty folders, each spread over nearly the whole image: every one is read
+// once, but together they would read the image forty times over.
+TEST(Iso9660Test, OverlappingFoldersAreAnError) {
+    constexpr std::uint32_t kSectors = 200;
+    constexpr std::uint32_t kRoot = 20;
+    std::vector<std::uint8_t> image(std::size_t{kSectors} * kIsoSectorSize, 0);
+    const auto put_both32 = [&image](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            image[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+            image[at + 7 - i] = static_cast<std::uint8_t>(v >> (8 * i));
+        }
+    };
+    const auto put_record = [&](std::size_t at, std::uint32_t extent, std::uint32_t sectors,
+                                const std::string& name) {
+        image[at] = static_cast<std::uint8_t>(33 + name.size() + (name.size() % 2 == 0));
+        put_both32(at + 2, extent);
+        put_both32(at + 10, sectors * kIsoSectorSize);
+        image[at + 25] = 0x02;
+        image[at + 32] = static_cast<std::uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), image.begin() + static_cast<std::ptrdiff_t>(at + 33));
+        return at + image[at];
+    };
+    const std::size_t pvd = 16 * kIsoSectorSize;
+    image[pvd] = 1;
+    std::memcpy(&image[pvd + 1], "CD001", 5);
+    image[pvd + 6] = 1;
+    image[pvd + 128] = 0x00;
+    image[pvd + 129] = 0x08;
+    put_record(pvd + 156, kRoot, kSectors - kRoot, std::string(1, '\0'));
+    std::size_t at = std::size_t{kRoot} * kIsoSectorSize;
+    at = put_record(at, kRoot, kSectors - kRoot, std::string(1, '\0'));
+    at = put_record(at, kRoot, kSectors - kRoot, std::string(1, '\1'));
+    for (std::uint32_t i = 0; i < 40; ++i) {
+        const std::uint32_t extent = kRoot + 1 + i;
+        at = put_record(at, extent, kSectors - extent, "D" + std::to_string(10 + i));
+    }
+    const IsoListing listing = ListIsoFiles(image);
+    EXPECT_FALSE(listing.ok());
+    EXPECT_NE(listing.error.find("overlap"), std::string::npos) << listing.error;
 }
 
 // Random damage to the root record and the folders ends in a listing or an

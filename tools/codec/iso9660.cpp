@@ -21,7 +21,7 @@ constexpr std::size_t kMinRecordLength = 33;
 constexpr std::uint8_t kDirectoryFlag = 0x02;
 // Far beyond any real disc; they only stop hostile trees from running away.
 constexpr int kMaxDepth = 64;
-constexpr std::size_t kMaxFiles = 1'000'000;
+constexpr std::size_t kMaxFiles = 262'144;
 
 struct ScanError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -180,6 +180,13 @@ class TreeWalker {
             throw ScanError("directory loop at sector " + std::to_string(directory.extent));
         }
         const std::uint32_t sectors = (directory.data_length + kIsoSectorSize - 1) / kIsoSectorSize;
+        // Folders of a sound tree never overlap, so together they hold no more
+        // sectors than the image; past that, a crafted tree would have us read
+        // the same sectors over and over.
+        directory_sectors_ += sectors;
+        if (directory_sectors_ > image_size_ / kIsoSectorSize) {
+            throw ScanError("folders overlap each other");
+        }
         structure_.push_back({directory.extent, sectors});
         std::array<std::uint8_t, kIsoSectorSize> sector{};
         for (std::uint32_t s = 0; s < sectors; ++s) {
@@ -228,6 +235,7 @@ class TreeWalker {
     std::uint64_t image_size_;
     const IsoSectorReader& read_sector_;
     std::set<std::uint32_t> visited_;
+    std::uint64_t directory_sectors_ = 0;
     std::vector<IsoFileEntry> files_;
     std::vector<IsoExtent> structure_;
 };
