@@ -154,9 +154,14 @@ void LanceConsole::Start() {
         // The owner may be destroying the runner from here on (it joins this
         // thread): the end call finds it through `self` only.
         bridge.Post([self] {
-            if (LanceConsole* runner = *self; runner != nullptr && runner->onTerminate_) {
-                runner->onTerminate_(*runner);
+            LanceConsole* runner = *self;
+            if (runner == nullptr || !runner->onTerminate_) {
+                return;
             }
+            // A copy runs: the handler usually destroys the runner, and with
+            // it the runner's own handler object.
+            const TerminateHandler handler = runner->onTerminate_;
+            handler(*runner);
         });
     });
 }
