@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/formats.h"
+#include "engine/progress_apply.h"
 #include "engine/progress_parse.h"
 
 namespace {
@@ -32,7 +33,37 @@ double NanosecondsPerCall(const std::string& output, int format, int direction, 
 
 }  // namespace
 
+// The gauge after a burst of ciso's lines arrives in 80-byte reads, with one
+// parser call per read or with every complete line per read.
+void BurstOfShortLines() {
+    std::string output = "xx1234\n";
+    for (int percent = 3; percent <= 100; percent += 3) {
+        char line[64];
+        std::snprintf(line, sizeof line, "compress %3d%% average rate  10%%\r", percent);
+        output += line;
+    }
+    output += "compress 100% average rate  10%\r\nciso: done\n";
+    for (const bool all : {false, true}) {
+        ostrel::tache job("in.iso", "out.cso", ostrel::kDirectionCompress);
+        job.formatCode = ostrel::kFormatCso;
+        ostrel::RunnerProgress progress;
+        std::string captured;
+        for (std::size_t offset = 0; offset < output.size(); offset += 80) {
+            captured.append(output, offset, 80);
+            if (all) {
+                ostrel::ProcessAllOutput(job, progress, captured, 0);
+            } else {
+                ostrel::ProcessOutput(job, progress, captured, 0);
+            }
+        }
+        std::printf("%zu bytes of ciso output in 80-byte reads, %s: gauge ends at %d%%\n",
+                    output.size(), all ? "every line per read" : "one line per read",
+                    job.percent.load());
+    }
+}
+
 int main() {
+    BurstOfShortLines();
     std::string listing = "xx1234\n";
     for (int i = 0; i < 200000; ++i) {
         listing += "PSP_GAME/USRDIR/data/file" + std::to_string(i) + ".bin\n";
