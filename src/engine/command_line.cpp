@@ -1,5 +1,6 @@
 #include "engine/command_line.h"
 
+#include "common/relay_command.h"
 #include "engine/decimal_scan.h"
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
@@ -259,42 +260,8 @@ RelaySplit ResolveMarkers(std::string_view line) {
 }
 
 std::vector<std::string> SplitToolArguments(std::string_view toolPart) {
-    std::vector<std::string> arguments;
-    std::string current;
-    bool inArgument = false;
-    std::size_t i = 0;
-    while (i < toolPart.size()) {
-        const char c = toolPart[i];
-        if (c == ' ') {
-            if (inArgument) {
-                arguments.push_back(std::move(current));
-                current.clear();
-                inArgument = false;
-            }
-            ++i;
-            continue;
-        }
-        inArgument = true;
-        if (toolPart.substr(i, 2) == kOpenMarker) {
-            // A marked path runs verbatim to the next closing marker.
-            const auto close = toolPart.find(kCloseMarker, i + 2);
-            const auto end = close == std::string_view::npos ? toolPart.size() : close;
-            current += toolPart.substr(i + 2, end - i - 2);
-            i = close == std::string_view::npos ? toolPart.size() : close + 2;
-        } else if (c == '"') {
-            const auto close = toolPart.find('"', i + 1);
-            const auto end = close == std::string_view::npos ? toolPart.size() : close;
-            current += toolPart.substr(i + 1, end - i - 1);
-            i = close == std::string_view::npos ? toolPart.size() : close + 1;
-        } else {
-            current += c;
-            ++i;
-        }
-    }
-    if (inArgument) {
-        arguments.push_back(std::move(current));
-    }
-    return arguments;
+    relay::SplitResult split = relay::SplitCommandText(toolPart);
+    return split.error.empty() ? std::move(split.words) : std::vector<std::string>();
 }
 
 }  // namespace ostrel

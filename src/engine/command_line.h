@@ -117,10 +117,10 @@ RelaySplit SplitRelayLine(std::string_view line);
 // a space.
 RelaySplit ResolveMarkers(std::string_view line);
 
-// The tool part as arguments, the way the relay reads it: words split at
-// spaces, a "quoted" piece without its quotes, a marked path verbatim up to
-// the next closing marker; pieces that touch form one argument (-n"?x?" is
-// "-nx").
+// The tool part as arguments, split exactly as the relay splits it: words at
+// spaces, a "quoted" piece without its quotes, a marked path verbatim up to the
+// next closing marker; pieces that touch form one argument (-n"?x?" is "-nx").
+// Empty when a marker or quote is left open.
 std::vector<std::string> SplitToolArguments(std::string_view toolPart);
 
 }  // namespace ostrel

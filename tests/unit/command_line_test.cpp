@@ -204,6 +204,7 @@ TEST(CommandLineTest, RelaySplitAndArgumentsAsTheRelayReadsThem) {
               (std::vector<std::string>{"third party/skelda", "-dec", "-logoutput1234.out", "-opt",
                                         "-l9", "-t99", "/a.cso", "/a.iso"}));
 
+    EXPECT_TRUE(SplitToolArguments(R"(x "?open)").empty());
     EXPECT_EQ(SplitRelayLine("sluv").toolPart, "");
     EXPECT_EQ(SplitRelayLine("sluv 128").priorityClass, 128);
 }
