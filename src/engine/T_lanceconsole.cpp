@@ -257,6 +257,16 @@ void LanceConsole::RunCaptured() {
             Push(changes);
         }
     }
+    // Lines the one-per-read pace left behind are handled now rather than
+    // lost: an archive's later entries, the final percentage and ratio,
+    // Skelda's report file.
+    const DisplayChanges rest = ProcessAllOutput(
+        job_, progress_,
+        std::string_view(job_.outputBuffer.data(), static_cast<size_t>(job_.outputLength)),
+        static_cast<int64_t>(std::time(nullptr)), settings_.scanFolder);
+    if (!rest.Empty()) {
+        Push(rest);
+    }
     CopyOutputToView();
     output->Reset();
     if (const auto status = WaitForExit(job_.processInfo.pidFd.load())) {

@@ -437,6 +437,34 @@ TEST(LanceConsole, DirectModeWithoutATerminalSaysTheCompressorCannotRun) {
     EXPECT_EQ(f.job.toolPid.load(), -1);
 }
 
+TEST(LanceConsole, LinesLeftBehindWhenTheOutputEndsAreStillHandled) {
+    // One burst of many lines: one line per read falls behind; the archive
+    // listing must still hold every entry, the gauge the last percentage.
+    std::string entries;
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string name = "dir/entry" + std::to_string(i) + ".iso";
+        entries += name + "\\n";
+        expected.push_back(name);
+    }
+    RunnerFixture listing(FakeLine("raw " + Quoted(entries)), {}, kDirectionDecompress, kFormatRar);
+    listing.runner->Start();
+    ASSERT_TRUE(listing.WaitForEnd());
+    EXPECT_EQ(listing.job.archiveEntries, expected);
+
+    std::string burst;
+    for (int percent = 1; percent <= 100; ++percent) {
+        char line[64];
+        std::snprintf(line, sizeof line, "compress %3d%% average rate  40%%\\n", percent);
+        burst += line;
+    }
+    RunnerFixture progress(FakeLine("raw " + Quoted(burst)));
+    progress.runner->Start();
+    ASSERT_TRUE(progress.WaitForEnd());
+    EXPECT_EQ(progress.gauge.Progress(), 100);
+    EXPECT_EQ(progress.job.percent.load(), 100);
+}
+
 // One real compression and decompression through the relay and ciso.
 TEST(LanceConsole, CompressesAndDecompressesWithCiso) {
     test::TempDir dir;
@@ -457,8 +485,7 @@ TEST(LanceConsole, CompressesAndDecompressesWithCiso) {
     c.runner->Start();
     ASSERT_TRUE(c.WaitForEnd());
     EXPECT_EQ(c.job.processInfo.exitStatus.load(), 0) << c.outputView.Text();
-    // One line is parsed per read, so a burst of lines need not reach 100.
-    EXPECT_FALSE(c.gauge.values.empty());
+    EXPECT_EQ(c.gauge.Progress(), 100);
     EXPECT_FALSE(c.ratioLabel.Text().empty());
     ASSERT_TRUE(std::filesystem::exists(cso));
     EXPECT_LT(std::filesystem::file_size(cso), std::filesystem::file_size(iso));
@@ -471,7 +498,7 @@ TEST(LanceConsole, CompressesAndDecompressesWithCiso) {
     d.runner->Start();
     ASSERT_TRUE(d.WaitForEnd());
     EXPECT_EQ(d.job.processInfo.exitStatus.load(), 0) << d.outputView.Text();
-    EXPECT_FALSE(d.gauge.values.empty());
+    EXPECT_EQ(d.gauge.Progress(), 100);
     EXPECT_EQ(test::ReadFile(back), test::ReadFile(iso));
 }
 
