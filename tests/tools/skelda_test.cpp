@@ -3,13 +3,16 @@
 // bytes, the scan report and its timing, the lines, and the failures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -401,66 +404,120 @@ TEST_F(SkeldaTest, ScanLinesComeBeforeProgressOnlyWhenThereIsAScan) {
     EXPECT_FALSE(fs::exists(Path("output4.out"))) << "decompression writes no report";
 }
 
-// Reads the tool's output as it comes; at the end-of-scan line the tool is
-// stopped, and the report must then be complete and no longer open.
-TEST_F(SkeldaTest, ReportIsCompleteAndClosedBeforeTheEndLine) {
-    const auto image = test::WriteIsoImage(Path("big.iso"), test::PspDiscEntries(20));
-    const std::string report = Path("output55.out");
+// Runs skelda in `folder` and hands `watch` the tool's pid and all output so
+// far after every read, so a test can act while the tool runs. The tool is
+// killed after a minute: a test must never hang.
+struct Streamed {
+    int status = 0;
+    std::string output;
+};
+
+Streamed StreamSkelda(const std::vector<std::string>& args, const std::string& folder,
+                      const std::function<void(pid_t, const std::string&)>& watch) {
+    Streamed result;
     int pipe_fds[2];
-    ASSERT_EQ(::pipe(pipe_fds), 0);
+    if (::pipe(pipe_fds) != 0) {
+        ADD_FAILURE() << "pipe";
+        return result;
+    }
     const std::string program = SkeldaPath();
-    const std::vector<std::string> args = {"skelda", "-com",     "-logoutput55.out",
-                                           "-opt",   "-l9",      "-t99",
-                                           "-vid",   image.path, Path("big.cso")};
+    std::vector<std::string> words = Join({"skelda"}, args);
     std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
         ::dup2(pipe_fds[1], 1);
         ::dup2(pipe_fds[1], 2);
         ::close(pipe_fds[0]);
         ::close(pipe_fds[1]);
-        if (::chdir(dir_.path().c_str()) != 0)
+        if (::chdir(folder.c_str()) != 0)
             ::_exit(125);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(pipe_fds[1]);
-    std::string output;
-    bool checked = false;
-    std::string report_at_end_line;
-    bool report_open = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     char buffer[256];
-    for (ssize_t n; (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) {
-        output.append(buffer, static_cast<std::size_t>(n));
-        if (!checked) {
-            const auto lines = Lines(output);
-            if (std::any_of(lines.begin(), lines.end(), IsScanEnd)) {
-                ::kill(pid, SIGSTOP);
-                report_at_end_line = test::ReadFile(report);
-                std::error_code ec;
-                for (const auto& fd :
-                     fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
-                    if (fs::read_symlink(fd.path(), ec) == fs::path(report))
-                        report_open = true;
-                }
-                ::kill(pid, SIGCONT);
-                checked = true;
+    for (;;) {
+        pollfd p{pipe_fds[0], POLLIN, 0};
+        if (::poll(&p, 1, 1000) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "skelda did not end";
+                ::kill(pid, SIGKILL);
+                break;
             }
+            continue;
         }
+        const ssize_t n = ::read(pipe_fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        result.output.append(buffer, static_cast<std::size_t>(n));
+        watch(pid, result.output);
     }
     ::close(pipe_fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-    ASSERT_TRUE(checked) << output;
+    ::waitpid(pid, &result.status, 0);
+    return result;
+}
+
+bool HasLine(const std::string& output, bool (*kind)(const std::string&)) {
+    const auto lines = Lines(output);
+    return std::any_of(lines.begin(), lines.end(), kind);
+}
+
+// At the end-of-scan line the tool is stopped; the report must then be
+// complete and no longer open.
+TEST_F(SkeldaTest, ReportIsCompleteAndClosedBeforeTheEndLine) {
+    const auto image = test::WriteIsoImage(Path("big.iso"), test::PspDiscEntries(20));
+    const std::string report = Path("output55.out");
+    bool checked = false;
+    bool report_open = false;
+    std::string report_at_end_line;
+    const Streamed run = StreamSkelda(
+        {"-com", "-logoutput55.out", "-opt", "-l9", "-t99", "-vid", image.path, Path("big.cso")},
+        dir_.path(), [&](pid_t pid, const std::string& output) {
+            if (checked || !HasLine(output, IsScanEnd))
+                return;
+            ::kill(pid, SIGSTOP);
+            report_at_end_line = test::ReadFile(report);
+            std::error_code ec;
+            for (const auto& fd :
+                 fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+                if (fs::read_symlink(fd.path(), ec) == fs::path(report))
+                    report_open = true;
+            }
+            ::kill(pid, SIGCONT);
+            checked = true;
+        });
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+    ASSERT_TRUE(checked) << run.output;
     EXPECT_FALSE(report_open);
     EXPECT_FALSE(report_at_end_line.empty());
     EXPECT_EQ(report_at_end_line, test::ReadFile(report));
     // The end line comes before any compression progress.
-    EXPECT_LT(output.find("Scan files"), output.find("compress "));
+    EXPECT_LT(run.output.find("Scan files"), run.output.find("compress "));
+}
+
+// The relay ends a stopped tool with a signal: the partial output goes, and
+// the exit code is a failure, never the 16 of the user's Stop.
+TEST_F(SkeldaTest, TerminatedRunRemovesItsPartialOutput) {
+    const auto image = test::WriteIsoImage(Path("big.iso"), test::PspDiscEntries(20));
+    bool sent = false;
+    const Streamed run = StreamSkelda({"-com", "-opt", "-l9", "-t99", image.path, Path("big.cso")},
+                                      dir_.path(), [&](pid_t pid, const std::string& output) {
+                                          if (!sent && HasLine(output, IsCompressProgress)) {
+                                              ::kill(pid, SIGTERM);
+                                              sent = true;
+                                          }
+                                      });
+    ASSERT_TRUE(sent) << run.output;
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_NE(WEXITSTATUS(run.status), 0);
+    EXPECT_NE(WEXITSTATUS(run.status), 16);
+    EXPECT_EQ(test::LastLine(run.output), "skelda: error: interrupted");
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_.path())) left.insert(e.path().filename());
+    EXPECT_EQ(left, std::set<std::string>{"big.iso"});
 }
 
 TEST_F(SkeldaTest, UsageScreenIsCatalogueSlot137) {
