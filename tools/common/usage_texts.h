@@ -55,19 +55,21 @@ inline constexpr std::string_view kSkeldaUsage =
     "\n"
     "  -com          compress an ISO image into a CSO v1 file\n"
     "  -dec          decompress a CSO file back into an ISO image\n"
+    "                (takes the compression options too; only -MT counts)\n"
     "  -lN           compression level, 1 to 9\n"
     "  -tN           threshold 0 to 99: a block stays compressed only when\n"
     "                its deflated size is at most N% of the block\n"
     "  -opt          try several deflate encoders per block, keep the smallest\n"
-    "  -MT           use every processor core\n"
-    "  -vid          do not compress video files (NC area)\n"
-    "  -rm_vid       do not write video files (lost area)\n"
-    "  -aud          do not compress audio files (NC area)\n"
-    "  -rm_aud       do not write audio files (lost area)\n"
+    "  -MT           use every processor core (otherwise one thread)\n"
+    "  -vid          do not compress video files, .PMF .MPS (NC area)\n"
+    "  -rm_vid       do not write video files (lost area: zeros)\n"
+    "  -aud          do not compress audio files, .AT3 .VAG .OMG (NC area)\n"
+    "  -rm_aud       do not write audio files (lost area: zeros)\n"
     "  -rm_update    do not write the update data (PSP_GAME/SYSDIR/UPDATE)\n"
     "  -rm_bootbin   do not write PSP_GAME/SYSDIR/BOOT.BIN\n"
     "  -ext.A.B      do not compress files with the extensions .A and .B\n"
     "  -rm_ext       with -ext: do not write those files\n"
-    "  -logoutputN.out  write the scan report to outputN.out\n";
+    "  -logoutputN.out  write the scan report to outputN.out in the\n"
+    "                current folder\n";
 
 }  // namespace ostrel::tools
