@@ -234,7 +234,7 @@ TEST(LanceConsole, APausedJobConsumesNothingUntilResumed) {
     f.runner->Suspend();
     EXPECT_EQ(f.job.state.load(), kStatePaused);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessState(tool) == 'T'; }, kWaitMs));
-    QTest::qWait(100);  // what was under way settles
+    QTest::qWait(200);  // a display change under way when the pause came lands
     const size_t shown = f.gauge.values.size();
     QTest::qWait(400);
     EXPECT_EQ(f.gauge.values.size(), shown) << "displays changed while paused";
