@@ -99,6 +99,7 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     resize(sizeHint().expandedTo(QSize(920, 680)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
+        resize(size().boundedTo(area.size()));
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
 }

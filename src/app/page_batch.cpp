@@ -77,6 +77,7 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu) {
     scroll->setObjectName("SB_Lots");
     scroll->setWidgetResizable(false);
     scroll->setMinimumSize(270, 98);
+    scroll->setToolTip("Use drag&drop!");
     scroll->setContextMenuPolicy(Qt::CustomContextMenu);
     // One white surface, however wide the list has grown.
     scroll->setBackgroundRole(QPalette::Base);

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -382,6 +383,24 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
                 QApplication::processEvents();
                 Main().grab().save(QDir(shots).filePath(QString("main_%1_%2.png").arg(language).arg(page)));
             }
+            Shell& shell = *shell_;
+            // Under a real (virtual) display the whole screen shows the decorations too.
+            if (QScreen* screen = QGuiApplication::primaryScreen(); QGuiApplication::platformName() == "xcb") {
+                shell.F_Langue->show();
+                QTest::qWait(300);
+                screen->grabWindow(0).save(QDir(shots).filePath(QString("screen_%1.png").arg(language)));
+                shell.F_Langue->hide();
+            }
+            for (QWidget* window : std::initializer_list<QWidget*>{
+                     shell.F_Results.get(), shell.F_Wait.get(), shell.F_Detach.get(), shell.F_Pop2.get(),
+                     shell.F_Fichiers.get(), shell.F_VUMeter.get(), shell.F_Drive.get(), shell.F_Skelda.get(),
+                     shell.F_Langue.get()}) {
+                window->show();
+                QApplication::processEvents();
+                window->grab().save(QDir(shots).filePath(
+                    QString("%1_%2.png").arg(window->objectName()).arg(language)));
+                window->hide();
+            }
             auto* options = Control<QTabWidget>("PC_OptionsAvancees");
             Main().PC_Principal()->setCurrentIndex(3);
             for (int tab = 0; tab < options->count(); ++tab) {
@@ -391,6 +410,37 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
             }
         }
     }
+}
+
+// Translations run longer than English: a third more on every text must
+// still leave the window on the screen.
+TEST_F(ControlsTest, TheMainWindowFitsWithTextsAThirdLongerThanEnglish) {
+    const auto saved = Catalogue;
+    for (int slot = 0; slot < kCatalogueSlots; ++slot) {
+        std::string text = Catalogue.At(slot, 0);
+        std::string longer;
+        // Each line (and each list field) grows by a third.
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t end = text.find_first_of("\n|", start);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            const std::string piece = text.substr(start, end - start);
+            longer += piece + std::string(piece.size() / 3, 'w');
+            if (end < text.size()) {
+                longer += text[end];
+            }
+            start = end + 1;
+        }
+        Catalogue.Cell(slot, kDebugLanguage) = longer;
+    }
+    CurrentLanguage = kDebugLanguage;
+    ApplyTexts();
+    const QSize needed = Main().minimumSizeHint();
+    Catalogue = saved;
+    EXPECT_LE(needed.width(), 1366);
+    EXPECT_LE(needed.height(), 768 - 48);
 }
 
 }  // namespace
