@@ -1,0 +1,256 @@
+// jiso and the JSO codec: every method, block size, header and threshold
+// round trips, the header and index checked by the test's own reader (zlib and
+// liblzo2 directly), the image's MD5, and damaged files.
+#include <gtest/gtest.h>
+#include <lzo/lzo1x.h>
+#include <nettle/md5.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "codec_test_support.h"
+#include "common/usage_texts.h"
+#include "engine/formats.h"
+#include "support/iso_image.h"
+
+namespace ostrel::test {
+namespace {
+
+std::uint32_t Le32(const std::string& b, std::size_t at) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+void SetLe32(std::string& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+std::string Md5(const std::string& data) {
+    md5_ctx ctx;
+    md5_init(&ctx);
+    md5_update(&ctx, data.size(), reinterpret_cast<const std::uint8_t*>(data.data()));
+    std::string digest(MD5_DIGEST_SIZE, '\0');
+    md5_digest(&ctx, MD5_DIGEST_SIZE, reinterpret_cast<std::uint8_t*>(digest.data()));
+    return digest;
+}
+
+// Follows the format description only; counts the blocks stored as is.
+std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr) {
+    EXPECT_EQ(jso.substr(0, 4), "JISO");
+    EXPECT_EQ(jso[4], 3);
+    EXPECT_EQ(jso[5], 1);
+    EXPECT_EQ(Le32(jso, 0x20), 0x30u);
+    const std::uint32_t block = static_cast<unsigned char>(jso[6]) | static_cast<unsigned char>(jso[7]) << 8;
+    const bool headers = jso[8] == 1;
+    const int method = jso[0x0A];
+    const std::uint32_t size = Le32(jso, 0x0C);
+    const std::uint32_t blocks = (size + block - 1) / block;
+    std::string image;
+    for (std::uint32_t n = 0; n < blocks; ++n) {
+        std::uint32_t from = Le32(jso, 0x30 + n * 4);
+        const std::uint32_t to = Le32(jso, 0x30 + (n + 1) * 4);
+        if (headers) {
+            EXPECT_EQ(Le32(jso, from), to - from - 4) << "block header of " << n;
+            from += 4;
+        }
+        const std::string data = jso.substr(from, to - from);
+        std::string out(block, '\0');
+        if (data.size() == block) {
+            out = data;
+            if (plain_blocks) {
+                ++*plain_blocks;
+            }
+        } else if (method == 0) {
+            lzo_uint len = out.size();
+            EXPECT_EQ(lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data.data()),
+                                            data.size(), reinterpret_cast<unsigned char*>(out.data()),
+                                            &len, nullptr),
+                      LZO_E_OK);
+            EXPECT_EQ(len, block);
+        } else {
+            uLongf len = out.size();
+            EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &len,
+                                 reinterpret_cast<const Bytef*>(data.data()), data.size()),
+                      Z_OK);
+            EXPECT_EQ(len, block);
+        }
+        image += out;
+    }
+    image.resize(size);
+    EXPECT_EQ(jso.substr(0x10, 16), Md5(image));
+    return image;
+}
+
+class JisoTool : public ::testing::Test {
+protected:
+    ToolRun Jiso(const std::vector<std::string>& args) { return RunTool(ToolPath("jiso"), args); }
+
+    TempDir dir_;
+};
+
+TEST_F(JisoTool, UsageScreenIsTheCatalogueText) {
+    const ToolRun run = Jiso({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, tools::kJisoUsage);
+    BuildCatalogue();
+    EXPECT_EQ(Catalogue.At(136, 0), run.output);
+}
+
+TEST_F(JisoTool, EveryMethodBlockSizeHeaderAndThresholdRoundTrips) {
+    IsoOptions padded;
+    padded.padding_sectors = 1;
+    IsoImage iso = WriteIsoImage(dir_.File("game.iso"), PspDiscEntries(), padded);
+    if (iso.size % 16384 == 0) {
+        padded.padding_sectors = 2;
+        iso = WriteIsoImage(dir_.File("game.iso"), PspDiscEntries(), padded);
+    }
+    const std::string image = ReadFile(iso.path);
+    ASSERT_NE(image.size() % 16384, 0u) << "the last 16 KB block should be partial";
+    struct Case {
+        std::string method;
+        std::string level;
+        std::string block;
+        bool headers;
+        std::string threshold;
+    };
+    const std::vector<Case> cases = {
+        {"lzo", "1", "2048", false, "1.0"},   {"lzo", "9", "16384", true, "1.0"},
+        {"zlib", "1", "4096", true, "0.5"},   {"zlib", "9", "8192", false, "1.0"},
+        {"zlib", "9", "2048", true, "0.0"},   {"lzo", "6", "16384", false, "0.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method + " -l " + c.level + " -b " + c.block + (c.headers ? " -B" : "") +
+                     " -t " + c.threshold);
+        std::vector<std::string> args = {"-c", "-l", c.level, "-a", c.method, "-b", c.block};
+        if (c.headers) {
+            args.push_back("-B");
+        }
+        const std::string jso = dir_.File("game.jso");
+        args.insert(args.end(), {"-t", c.threshold, "-i", iso.path, "-o", jso});
+        const ToolRun run = Jiso(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string packed = ReadFile(jso);
+        int plain = 0;
+        EXPECT_EQ(ReadJsoDirectly(packed, &plain), image);
+        const int blocks = static_cast<int>((image.size() + std::stoi(c.block) - 1) / std::stoi(c.block));
+        if (c.threshold == "0.0") {
+            EXPECT_EQ(plain, blocks) << "nothing may stay compressed";
+        } else {
+            EXPECT_LT(plain, blocks);
+            EXPECT_LT(packed.size(), image.size());
+        }
+
+        const ParsedRun parsed = ParseAsProgram(kFormatJso, kDirectionCompress, run.output);
+        EXPECT_EQ(parsed.percent, 100);
+        EXPECT_EQ(parsed.ratio, static_cast<int>(packed.size() * 100 / image.size()));
+        for (const ToolLine& line : SplitLines(run.output)) {
+            EXPECT_EQ(line.end, line.text.starts_with("Compress  ") ? '\r' : '\n') << line.text;
+        }
+
+        const ToolRun unpack = Jiso({"-d", "-i", jso, "-o", dir_.File("back.iso")});
+        ASSERT_EQ(unpack.exitCode, 0) << unpack.output;
+        EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
+        EXPECT_EQ(ParseAsProgram(kFormatJso, kDirectionDecompress, unpack.output).percent, 100);
+    }
+}
+
+TEST_F(JisoTool, SingleBlockAndOddSizes) {
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2048}, std::size_t{5000}}) {
+        SCOPED_TRACE(size);
+        const std::string image = GameLikeBytes(size);
+        const std::string iso = dir_.Write("in.iso", image);
+        const ToolRun run = Jiso({"-c", "-l9", "-a", "zlib", "-b", "4096", "-t", "1.0", "-i", iso,
+                                  "-o", dir_.File("out.jso")});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(ReadJsoDirectly(ReadFile(dir_.File("out.jso"))), image);
+        ASSERT_EQ(Jiso({"-d", "-i", dir_.File("out.jso"), "-o", dir_.File("back.iso")}).exitCode, 0);
+        EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
+    }
+}
+
+TEST_F(JisoTool, DamagedFilesEndWithTheErrorLine) {
+    const std::string image = GameLikeBytes(12 * 2048);
+    const std::string iso = dir_.Write("in.iso", image);
+    const auto build = [&](const std::string& method, bool headers) {
+        std::vector<std::string> args = {"-c", "-l9", "-a", method, "-b", "2048"};
+        if (headers) {
+            args.push_back("-B");
+        }
+        args.insert(args.end(), {"-t", "1.0", "-i", iso, "-o", dir_.File("good.jso")});
+        EXPECT_EQ(Jiso(args).exitCode, 0);
+        return ReadFile(dir_.File("good.jso"));
+    };
+    const std::size_t index = 0x30;
+    const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages = {
+        {"truncated header", [](std::string& j) { j.resize(0x20); }},
+        {"bad magic", [](std::string& j) { j[3] = 'X'; }},
+        {"unknown version", [](std::string& j) { j[4] = 9; }},
+        {"bad block size", [](std::string& j) { j[6] = 1; }},
+        {"unknown method", [](std::string& j) { j[0x0A] = 5; }},
+        {"index longer than the file", [](std::string& j) { j.resize(0x30 + 8); }},
+        {"index beyond the file",
+         [&](std::string& j) { SetLe32(j, index + 12 * 4, static_cast<std::uint32_t>(j.size() + 1)); }},
+        {"decreasing index", [&](std::string& j) { SetLe32(j, index + 4 * 4, Le32(j, index + 3 * 4) - 1); }},
+        {"garbage block",
+         [&](std::string& j) {
+             std::fill(j.begin() + Le32(j, index), j.begin() + Le32(j, index + 4), '\xEE');
+         }},
+        {"image checksum differs", [](std::string& j) { j[0x10] ^= 1; }},
+        {"file cut in the data", [](std::string& j) { j.resize(j.size() - 10); }},
+    };
+    for (const std::string method : {"lzo", "zlib"}) {
+        const std::string good = build(method, false);
+        for (const auto& [name, apply] : damages) {
+            SCOPED_TRACE(method + ": " + name);
+            std::string bad = good;
+            apply(bad);
+            TempDir dir;
+            const ToolRun run = Jiso({"-d", "-i", dir.Write("bad.jso", bad), "-o", dir.File("out.iso")});
+            EXPECT_NE(run.exitCode, 0);
+            EXPECT_NE(run.exitCode, 16);
+            EXPECT_TRUE(LastLine(run.output).starts_with("jiso: error: ")) << run.output;
+            EXPECT_EQ(FileCount(dir.path()), 1) << "no output, no temporary file";
+        }
+    }
+    // A block header that disagrees with the index.
+    std::string bad = build("lzo", true);
+    SetLe32(bad, Le32(bad, index + 2 * 4), 5);
+    TempDir dir;
+    const ToolRun run = Jiso({"-d", "-i", dir.Write("bad.jso", bad), "-o", dir.File("out.iso")});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(LastLine(run.output).starts_with("jiso: error: ")) << run.output;
+}
+
+TEST_F(JisoTool, BadArgumentsAndRefusalsAreReported) {
+    const std::string image = GameLikeBytes(3 * 2048);
+    const std::string iso = dir_.Write("game.iso", image);
+    const std::string out = dir_.File("a.jso");
+    const std::vector<std::vector<std::string>> cases = {
+        {"-c", "-l", "0", "-i", iso, "-o", out},
+        {"-c", "-a", "lz4", "-i", iso, "-o", out},
+        {"-c", "-b", "1024", "-i", iso, "-o", out},
+        {"-c", "-t", "1.5", "-i", iso, "-o", out},
+        {"-c", "-t", "x", "-i", iso, "-o", out},
+        {"-c", "-i", iso},
+        {"-i", iso, "-o", out},
+        {"-c", "-d", "-i", iso, "-o", out},
+        {"-d", "-l", "9", "-i", iso, "-o", out},
+        {"-c", "-i", iso, "-o", iso},
+        {"-c", "-i", iso, "-o", dir_.path() + "/../" + dir_.path().substr(dir_.path().rfind('/') + 1) + "/game.iso"},
+        {"-d", "-i", iso, "-o", out},  // not a JSO
+        {"-c", "-i", dir_.File("missing.iso"), "-o", out},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args[2]);
+        const ToolRun run = Jiso(args);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.exitCode, 16);
+        EXPECT_TRUE(LastLine(run.output).starts_with("jiso: error: ")) << run.output;
+    }
+    EXPECT_EQ(ReadFile(iso), image);
+    EXPECT_EQ(FileCount(dir_.path()), 1);
+}
+
+}  // namespace
+}  // namespace ostrel::test
