@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "i18n/widgets/U_langue.h"
 #include "platform/program_paths.h"
 #include "settings/settings_file.h"
+#include "shell_fixture.h"
 #include "support/temp_dir.h"
 
 namespace ostrel {
@@ -276,6 +278,207 @@ TEST_F(SettingsControlsTest, MissingControlsKeepTheirSnapshotValues) {
     EXPECT_EQ(sauvervorn.LE_Comp_Input, "/kept.iso");
     EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers, std::vector<std::string>{"/kept.cso"});
     EXPECT_EQ(sauvervorn.TB_Options_Main, 255);
+}
+
+// The same journeys through the program's own windows.
+class MainWindowSettingsTest : public test::ShellTest {
+  protected:
+    void SetUp() override {
+        test::ShellTest::SetUp();
+        sauvervorn = SettingsSnapshot{};
+        InstallTools();
+        AddSkins({"tovesk3", "other"});
+    }
+    void TearDown() override {
+        test::ShellTest::TearDown();
+        sauvervorn = SettingsSnapshot{};
+    }
+    // Closes the main window as the user does, then starts anew.
+    void Restart() {
+        Main().close();
+        shell_.reset();
+        sauvervorn = SettingsSnapshot{};
+        Start();
+    }
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0, feed; (feed = text.find('\n', start)) != std::string::npos;
+         start = feed + 1) {
+        lines.push_back(text.substr(start, feed - start));
+    }
+    return lines;
+}
+
+// The state of every control of the table, by name.
+std::map<std::string, std::string> TableStates(const QWidget& form) {
+    std::map<std::string, std::string> states;
+    for (const SettingsField& field : SettingsFields()) {
+        if (field.kind == FieldKind::Reserved) {
+            continue;
+        }
+        const QString name = NameOf(field);
+        QString state = "missing";
+        if (auto* edit = form.findChild<QLineEdit*>(name)) {
+            state = "text:" + edit->text();
+        } else if (auto* combo = form.findChild<QComboBox*>(name)) {
+            state = QString("entry %1:%2").arg(combo->currentIndex()).arg(combo->currentText());
+        } else if (auto* button = form.findChild<QAbstractButton*>(name)) {
+            state = button->isChecked() ? "on" : "off";
+        } else if (auto* spin = form.findChild<QSpinBox*>(name)) {
+            state = QString("value:%1").arg(spin->value());
+        } else if (auto* slider = form.findChild<QSlider*>(name)) {
+            state = QString("position:%1").arg(slider->value());
+        } else if (auto* list = form.findChild<QListWidget*>(name)) {
+            state.clear();
+            for (int i = 0; i < list->count(); ++i) {
+                state += list->item(i)->text() +
+                         (list->item(i)->checkState() == Qt::Checked ? "[x];" : "[ ];");
+            }
+        }
+        states[std::string(field.control)] = state.toStdString();
+    }
+    return states;
+}
+
+TEST_F(MainWindowSettingsTest, EveryLineOfTheTableHasItsControl) {
+    Start();
+    for (const SettingsField& field : SettingsFields()) {
+        const QString name = NameOf(field);
+        QObject* control = nullptr;
+        switch (field.kind) {
+            case FieldKind::Text:
+                control = Main().findChild<QLineEdit*>(name);
+                if (control == nullptr) {
+                    control = Main().findChild<QComboBox*>(name);
+                }
+                break;
+            case FieldKind::Tick:
+                control = Main().findChild<QCheckBox*>(name);
+                break;
+            case FieldKind::Selected:
+                control = Main().findChild<QRadioButton*>(name);
+                break;
+            case FieldKind::EntryIndex:
+                control = Main().findChild<QComboBox*>(name);
+                break;
+            case FieldKind::Value:
+                control = Main().findChild<QSpinBox*>(name);
+                break;
+            case FieldKind::Position:
+                control = Main().findChild<QSlider*>(name);
+                break;
+            case FieldKind::FileList:
+                control = Main().findChild<QListWidget*>(name);
+                break;
+            case FieldKind::Reserved:
+                continue;
+        }
+        EXPECT_NE(control, nullptr) << field.control;
+    }
+    EXPECT_NE(Main().findChild<QComboBox*>("CB_SKINS"), nullptr);
+}
+
+TEST_F(MainWindowSettingsTest, FirstCloseWritesTheDefaultsIn94Lines) {
+    Shell& shell = Start();
+    ASSERT_TRUE(shell.F_Langue->isVisible());
+    shell.F_Langue->CB_Langue()->setCurrentIndex(5);
+    shell.F_Langue->Button1Click();
+    Main().close();
+    const std::vector<std::string> lines = LinesOf(ReadFile(SettingsFile()));
+    ASSERT_EQ(lines.size(), 94u);
+    EXPECT_EQ(lines[0], "0 5 0  tovesk3  ");
+    EXPECT_EQ(lines[1], "0.4.0.3");
+    EXPECT_EQ(lines[5], "9");     // CS_Comp_Niveau
+    EXPECT_EQ(lines[26], "0");    // no batch names
+    EXPECT_EQ(lines[78], "1");    // RB_Options_1
+    EXPECT_EQ(lines[93], "255");  // TB_Options_Compresseur
+}
+
+TEST_F(MainWindowSettingsTest, ChangedControlsComeBackAfterARestart) {
+    Shell& first = Start();
+    first.F_Langue->CB_Langue()->setCurrentIndex(2);
+    first.F_Langue->Button1Click();
+    int n = 0;
+    for (const SettingsField& field : SettingsFields()) {
+        ++n;
+        const QString name = NameOf(field);
+        if (auto* edit = Main().findChild<QLineEdit*>(name)) {
+            edit->setText(QString("/path  with spaces/%1 ").arg(n));
+        } else if (auto* combo = Main().findChild<QComboBox*>(name);
+                   combo != nullptr && combo->count() > 1) {
+            combo->setCurrentIndex((combo->currentIndex() + 1 + n % 3) % combo->count());
+        } else if (auto* box = Main().findChild<QCheckBox*>(name)) {
+            box->setChecked(!box->isChecked());
+        } else if (auto* spin = Main().findChild<QSpinBox*>(name)) {
+            spin->setValue(spin->minimum() + n % (spin->maximum() - spin->minimum()));
+        } else if (auto* slider = Main().findChild<QSlider*>(name)) {
+            slider->setValue(std::max(slider->minimum(), slider->maximum() - n));
+        }
+    }
+    Control<QLineEdit>("LE_Dec_Output")->clear();
+    for (const char* radio : {"RB_Options_Skelda", "RB_Options_3", "RB_Options_5", "RB_Options_9",
+                              "RB_Options_11", "RB_Options_15"}) {
+        Control<QRadioButton>(radio)->setChecked(true);
+    }
+    auto* drive = Control<QComboBox>("CB_Options_LettrePSP");
+    drive->addItem("/media/psp");
+    drive->setCurrentIndex(drive->count() - 1);
+    auto* list = Control<QListWidget>("CLB_Lots_Fichiers");
+    for (const char* name : {"/isos/b game.iso", "/isos/a.cso", "/isos/c.dax"}) {
+        auto* item = new QListWidgetItem(name, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    Control<QComboBox>("CB_Comp_Priorite")->setCurrentIndex(2);
+    Control<QComboBox>("CB_Options_Temps")->setCurrentIndex(3);
+    std::map<std::string, std::string> expected = TableStates(Main());
+
+    Restart();
+    EXPECT_FALSE(shell_->F_Langue->isVisible());
+    EXPECT_EQ(CurrentLanguage, 2);
+    std::map<std::string, std::string> restored = TableStates(Main());
+
+    // The texts' fixed selections win over these after every start.
+    EXPECT_EQ(restored["CB_Comp_Priorite"].substr(0, 8), "entry 1:");
+    EXPECT_EQ(restored["CB_Options_Temps"].substr(0, 8), "entry 3:");
+    for (const char* reset :
+         {"CB_Comp_Priorite", "CB_Dec_Priorite", "CB_Lots_Priorite", "CB_Comp_Apres",
+          "CB_Dec_Apres", "CB_Lots_Apres", "CB_Lots_NBProc", "CB_Options_DAX_NC"}) {
+        expected.erase(reset);
+        restored.erase(reset);
+    }
+    expected["CLB_Lots_Fichiers"] = "/isos/b game.iso[ ];/isos/a.cso[ ];/isos/c.dax[ ];";
+    EXPECT_EQ(restored, expected);
+    EXPECT_EQ(restored["CB_Options_LettrePSP"], "entry 0:/media/psp");
+    EXPECT_EQ(restored["RB_Options_Skelda"], "on");
+    // Though never shown again, the saved selections stay in the file.
+    const std::vector<std::string> lines = LinesOf(ReadFile(SettingsFile()));
+    ASSERT_EQ(lines.size(), 97u);
+    EXPECT_EQ(lines[0], "0 2 0  tovesk3  ");
+    EXPECT_EQ(lines[2], "/path  with spaces/1 ");
+    EXPECT_EQ(lines[6], "2");   // CB_Comp_Priorite
+    EXPECT_EQ(lines[91], "3");  // CB_Options_Temps, with three names
+}
+
+TEST_F(MainWindowSettingsTest, ChangingTheLanguageLaterKeepsTheOtherSettings) {
+    Shell& first = Start();
+    first.F_Langue->Button1Click();
+    Control<QSpinBox>("CS_Comp_Niveau")->setValue(3);
+    Main().close();
+    const std::string saved = ReadFile(SettingsFile());
+    // The chooser's group now sits on the options page; a language with a
+    // two-digit index makes the first line longer.
+    first.F_Langue->CB_Langue()->setCurrentIndex(12);
+    first.F_Langue->CB_AskMe()->click();
+    const std::string rewritten = ReadFile(SettingsFile());
+    EXPECT_EQ(rewritten.substr(0, rewritten.find('\n')), "1 12 0  tovesk3  ");
+    EXPECT_EQ(rewritten.substr(rewritten.find('\n')), saved.substr(saved.find('\n')));
+
+    Restart();
+    EXPECT_EQ(CurrentLanguage, 12);
+    EXPECT_EQ(Control<QSpinBox>("CS_Comp_Niveau")->value(), 3);
 }
 
 }  // namespace

@@ -68,7 +68,13 @@ QString FromStd(const std::string& text) {
 // the drop-down is asked first, as an editable one holds a line edit too.
 void ApplyText(QWidget& mainForm, std::string_view control, const std::string& value) {
     if (auto* combo = mainForm.findChild<QComboBox*>(NameOf(control))) {
-        combo->setCurrentText(FromStd(value));
+        // A drop-down list filled later (the PSP drive) would drop the saved
+        // text; it comes back as an entry of its own until the list is rebuilt.
+        const QString text = FromStd(value);
+        if (!combo->isEditable() && !text.isEmpty() && combo->findText(text) < 0) {
+            combo->addItem(text);
+        }
+        combo->setCurrentText(text);
     } else if (auto* edit = Find<QLineEdit>(mainForm, control)) {
         edit->setText(FromStd(value));
     }
