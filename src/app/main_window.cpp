@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include "settings/settings_file.h"
 #include "settings/widgets/settings_controls.h"
 #include "ui/dialogs.h"
+#include "ui/widgets/picture_button.h"
 
 namespace ostrel {
 
@@ -95,6 +97,13 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     dotsTimer_->setInterval(250);
     gridTimer_->setObjectName("Timer_RefreshStringGrid");
     gridTimer_->setInterval(500);
+
+    if (auto* preview = findChild<PictureButton*>("Options_Panel_Preview")) {
+        connect(preview, &PictureButton::clicked, this, &TF_MainForm::Options_Panel_PreviewClick);
+    }
+    if (auto* skins = findChild<QComboBox*>("CB_SKINS")) {
+        connect(skins, &QComboBox::activated, this, [this, skins] { emit skinChanged(skins->currentText()); });
+    }
 
     resize(sizeHint().expandedTo(QSize(920, 680)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -213,6 +222,8 @@ bool TF_MainForm::FormClose() {
 void TF_MainForm::closeEvent(QCloseEvent* event) {
     if (FormClose()) {
         event->accept();
+        // Closing the main window ends the program, whatever else is open.
+        QCoreApplication::quit();
     } else {
         event->ignore();
     }

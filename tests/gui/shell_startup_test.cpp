@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/job_control.h"
@@ -170,6 +171,24 @@ TEST_F(StartupTest, ClosingWithNothingRunningClosesAtOnce) {
     Main().SetJobControl(&jobs);
     EXPECT_TRUE(Main().close());
     EXPECT_FALSE(PendingQuit);
+}
+
+TEST_F(StartupTest, SavedSettingsComeBackAtTheNextStartExceptTheFixedSelections) {
+    InstallTools();
+    WriteSettings("0 0 0  tovesk3  \n");
+    Start();
+    Control<QLineEdit>("LE_Comp_Input")->setText("/games/one.iso");
+    Control<QComboBox>("CB_Comp_Priorite")->setCurrentIndex(2);
+    Control<QComboBox>("CB_Options_Temps")->setCurrentIndex(3);
+    Control<QCheckBox>("CB_Options_Collision")->setChecked(false);
+    ASSERT_TRUE(Main().close());
+    shell_.reset();
+
+    Start();
+    EXPECT_EQ(Control<QLineEdit>("LE_Comp_Input")->text(), "/games/one.iso");
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->currentIndex(), 1);
+    EXPECT_EQ(Control<QComboBox>("CB_Options_Temps")->currentIndex(), 3);
+    EXPECT_FALSE(Control<QCheckBox>("CB_Options_Collision")->isChecked());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "engine/widgets/U_resultats.h"
 
+#include <QDesktopServices>
 #include <QLabel>
+#include <QUrl>
 #include <QPushButton>
 #include <algorithm>
+
+#include "i18n/site_address.h"
 
 namespace ostrel {
 
@@ -23,7 +27,10 @@ TF_Results::TF_Results(QWidget* parent)
     label3_->setTextFormat(Qt::RichText);
     label3_->setCursor(Qt::PointingHandCursor);
     label3_->hide();
-    connect(label3_, &QLabel::linkActivated, this, [this] { emit siteClicked(); });
+    connect(label3_, &QLabel::linkActivated, this, [this] {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString("http://" + SiteAddress())));
+        emit siteClicked();
+    });
     connect(button1_, &QPushButton::clicked, this, &TF_Results::Button1Click);
     button1_->setDefault(true);
     Fill({}, {});

@@ -26,7 +26,7 @@ public:
     void Fill(const QString& names, const QString& values);
 
 signals:
-    // The hidden web link was clicked.
+    // The hidden web link was clicked (the site is already opening).
     void siteClicked();
 
 private:
