@@ -563,6 +563,7 @@ TEST_F(SkeldaTest, FailuresEndWithTheErrorLineAndLeaveNoOutput) {
         {"output is the input", {"-com", "-l9", "-vid", in, in}},
         {"output is the input by another name", {"-com", "-l9", in, Path("sub/../disc.iso")}},
         {"report is the input", {"-com", "-logoutput6.out", "-l9", in, out}},
+        {"output takes the report's name", {"-com", "-logoutput8.out", in, Path("output8.out")}},
         {"output folder missing", {"-com", "-l9", in, Path("none/out.cso")}},
         {"truncated CSO", {"-dec", Path("short.cso"), out}},
         {"garbage CSO", {"-dec", Path("garbage.cso"), out}},

@@ -1,5 +1,6 @@
 #include "skelda/skelda_run.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ codec::IsoListing ScanImage(const std::string& path, std::uint64_t& image_size) 
         });
 }
 
+std::filesystem::path FullPath(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+}
+
 // Reads the tree, plans the areas and writes the report; the end line comes
 // only after the report is closed. A tree that cannot be read leaves every
 // block compressed: the image is converted whole rather than not at all.
@@ -48,6 +54,12 @@ AreaPlan RunScan(const SkeldaOptions& options, codec::ToolOutput& out) {
         report = "Scan: " + note + "\n";
     }
     if (options.report_file) {
+        // The program deletes the report once read; an output of that name
+        // would go with it.
+        if (FullPath(*options.report_file) == FullPath(options.output)) {
+            throw codec::CodecError("the output must not take the scan report's name " +
+                                    *options.report_file);
+        }
         const std::vector<std::string> keep = {options.input, options.output};
         std::string error;
         if (!WriteScanReport(*options.report_file, report, keep, error)) {
