@@ -28,6 +28,7 @@ namespace {
 
 constexpr auto kHoldPoll = std::chrono::milliseconds(50);
 constexpr int kDirectPollMs = 100;
+constexpr int kDetachedStartMs = 5000;
 
 std::string DefaultRelayPath() { return FindIgnoringCase(ProgramFolder(), "sluv"); }
 
@@ -87,6 +88,20 @@ RelayReport ReadRelayReport(const std::string& path) {
         }
     }
     return report;
+}
+
+// Waits until the process behind `pidFd` has ended, calling `tick` about
+// every 100 ms meanwhile.
+template <typename Tick>
+void WaitUntilEnded(int pidFd, Tick tick) {
+    for (;;) {
+        pollfd watch{pidFd, POLLIN, 0};
+        const int ready = poll(&watch, 1, kDirectPollMs);
+        tick();
+        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+            return;
+        }
+    }
 }
 
 int ExitCodeOf(const ExitStatus& status) {
@@ -305,27 +320,40 @@ void LanceConsole::RunDirect() {
     }
 
     const int windowFd = job_.processInfo.pidFd.load();
-    bool relayKnown = false;
-    for (;;) {
-        pollfd watch{windowFd, POLLIN, 0};
-        const int ready = poll(&watch, 1, kDirectPollMs);
-        if (!relayKnown) {
-            const RelayReport report = ReadRelayReport(reportPath);
-            if (report.relayPid > 0 && report.toolPid > 0) {
-                UniqueFd relay = OpenProcess(report.relayPid);
-                if (relay.valid()) {
-                    job_.processInfo.relayPidFd = relay.Release();
-                    job_.processInfo.relayId = report.relayPid;
-                    job_.toolPid = report.toolPid;
-                }
-                relayKnown = true;
-            }
+    bool relaySeen = false;
+    auto watchReport = [&] {
+        if (relaySeen) {
+            return;
         }
-        if (ready > 0 || (ready < 0 && errno != EINTR)) {
-            break;
+        const RelayReport report = ReadRelayReport(reportPath);
+        if (report.relayPid <= 0 || report.toolPid <= 0) {
+            return;
         }
-    }
+        relaySeen = true;
+        UniqueFd relay = OpenProcess(report.relayPid);
+        if (relay.valid()) {
+            job_.processInfo.relayPidFd = relay.Release();
+            job_.processInfo.relayId = report.relayPid;
+            job_.toolPid = report.toolPid;
+        }
+    };
+    WaitUntilEnded(windowFd, watchReport);
     const std::optional<ExitStatus> window = WaitForExit(windowFd);
+    // A terminal that hands its command to a server of its own returns at
+    // once while the relay starts elsewhere: give it a moment to appear.
+    const bool windowSucceeded = window && ExitCodeOf(*window) == 0;
+    for (int waited = 0; windowSucceeded && !relaySeen && waited < kDetachedStartMs &&
+                         job_.state.load() != kStateStopped;
+         waited += kDirectPollMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kDirectPollMs));
+        watchReport();
+    }
+    // The relay may outlive the window that started it.
+    const int relayFd = job_.processInfo.relayPidFd.load();
+    if (relayFd >= 0 && relayFd != windowFd && !ReadRelayReport(reportPath).exitCode) {
+        WaitUntilEnded(relayFd, [] {});
+    }
+
     const RelayReport report = ReadRelayReport(reportPath);
     const bool stopped = job_.state.load() == kStateStopped;
     int code;
@@ -461,10 +489,14 @@ bool SetProcessThreadsSuspended(const tache& job, bool resume) {
 }
 
 bool TerminateToolProcess(const tache& job) {
-    if (job.processInfo.processId.load() <= 0) {
-        return false;
+    // Through the relay when it is known (it ends the tool and exits 16),
+    // else to the process we launched.
+    if (job.processInfo.relayId.load() > 0 &&
+        SignalProcess(job.processInfo.relayPidFd.load(), SIGTERM)) {
+        return true;
     }
-    return SignalProcess(job.processInfo.pidFd.load(), SIGTERM);
+    return job.processInfo.processId.load() > 0 &&
+           SignalProcess(job.processInfo.pidFd.load(), SIGTERM);
 }
 
 }  // namespace ostrel

@@ -127,7 +127,8 @@ void SetJobPriority(tache* job, int position);
 // still a child of the job's relay. True when the signal went out.
 bool SetProcessThreadsSuspended(const tache& job, bool resume);
 
-// Asks the process the runner launched to end (SIGTERM). True when it went out.
+// Asks the job's relay (or, before one is known, the process the runner
+// launched) to end, with SIGTERM. True when it went out.
 bool TerminateToolProcess(const tache& job);
 
 }  // namespace ostrel

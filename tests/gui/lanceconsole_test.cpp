@@ -423,6 +423,27 @@ TEST(LanceConsole, DirectModeKeepsTheToolsExitCodeAndStops) {
     }
 }
 
+TEST(LanceConsole, DirectModeFollowsARelayThatOutlivesItsWindow) {
+    RunnerSettings settings = DirectSettings();
+    settings.findTerminal = [] {
+        return std::optional<TerminalCommand>(TerminalCommand{kFakeTool, {"spawn"}});
+    };
+    {
+        RunnerFixture f(FakeLine("sleep 300 exit 4"), settings);
+        f.runner->Start();
+        ASSERT_TRUE(f.WaitForEnd());
+        EXPECT_EQ(f.job.processInfo.exitStatus.load(), 4);
+    }
+    {
+        RunnerFixture f(FakeLine("hang"), settings);
+        f.runner->Start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.job.processInfo.relayId.load() > 0; }, kWaitMs));
+        StopJob(f.job);
+        ASSERT_TRUE(f.WaitForEnd());
+        EXPECT_EQ(f.job.processInfo.exitStatus.load(), 16);
+    }
+}
+
 TEST(LanceConsole, DirectModeWithoutATerminalSaysTheCompressorCannotRun) {
     RecordingDialogs dialogs;
     Dialogs* previous = SetDialogs(&dialogs);

@@ -11,6 +11,8 @@
 //   kill-self SIG      ends itself by signal number SIG
 //   exit N             ends with code N
 //   exec PROGRAM ARG...  becomes PROGRAM (a stand-in terminal emulator)
+//   spawn PROGRAM ARG... starts PROGRAM 200 ms later in a child left behind
+//                      and ends at once (a terminal that detaches)
 // Output goes straight to the descriptor, unbuffered, so the pace is real.
 #include <signal.h>
 #include <unistd.h>
@@ -96,6 +98,13 @@ int main(int argc, char** argv) {
             execv(arg(i + 1).c_str(), argv + i + 1);
             Print("fake-tool: cannot exec\n");
             return 127;
+        } else if (step == "spawn") {
+            if (fork() == 0) {
+                Sleep(200);
+                execv(arg(i + 1).c_str(), argv + i + 1);
+                _exit(127);
+            }
+            return 0;
         } else if (step == "exit") {
             return std::stoi(arg(++i));
         } else {
