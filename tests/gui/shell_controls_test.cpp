@@ -401,6 +401,13 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
                     QString("%1_%2.png").arg(window->objectName()).arg(language)));
                 window->hide();
             }
+            SetRightToLeft(true);
+            for (int page : {0, 2, 3}) {
+                Main().PC_Principal()->setCurrentIndex(page);
+                QApplication::processEvents();
+                Main().grab().save(QDir(shots).filePath(QString("rtl_%1_%2.png").arg(language).arg(page)));
+            }
+            SetRightToLeft(false);
             auto* options = Control<QTabWidget>("PC_OptionsAvancees");
             Main().PC_Principal()->setCurrentIndex(3);
             for (int tab = 0; tab < options->count(); ++tab) {
