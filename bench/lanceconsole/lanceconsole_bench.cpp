@@ -25,14 +25,14 @@ void TakingReadsIn() {
             ostrel::TakeInRead(job, ostrel::kReadChunk);
         }
         const auto elapsed = std::chrono::steady_clock::now() - begin;
-        std::printf("take in %3ld MiB in 80-byte reads: %7.1f ns per read\n", megabytes,
-                    std::chrono::duration<double, std::nano>(elapsed).count() /
-                        static_cast<double>(reads));
+        std::printf(
+            "take in %3ld MiB in 80-byte reads: %7.1f ns per read\n", megabytes,
+            std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(reads));
     }
 }
 
 class CountingGauge : public ostrel::GaugeTarget {
-public:
+  public:
     void SetProgress(int percent) override {
         last = percent;
         ++calls;
@@ -63,10 +63,11 @@ void WholeJob(long lines) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    std::printf("%ld progress lines through sluv: %.2f s, %.0f lines/s, %ld gauge updates, "
-                "%.1f MiB captured, exit %d\n",
-                lines, seconds, static_cast<double>(lines) / seconds, gauge.calls,
-                job.outputLength / 1048576.0, job.processInfo.exitStatus.load());
+    std::printf(
+        "%ld progress lines through sluv: %.2f s, %.0f lines/s, %ld gauge updates, "
+        "%.1f MiB captured, exit %d\n",
+        lines, seconds, static_cast<double>(lines) / seconds, gauge.calls,
+        job.outputLength / 1048576.0, job.processInfo.exitStatus.load());
 }
 
 }  // namespace

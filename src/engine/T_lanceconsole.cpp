@@ -30,11 +30,13 @@ constexpr auto kHoldPoll = std::chrono::milliseconds(50);
 constexpr int kDirectPollMs = 100;
 constexpr int kDetachedStartMs = 5000;
 
-std::string DefaultRelayPath() { return FindIgnoringCase(ProgramFolder(), "sluv"); }
+std::string DefaultRelayPath() {
+    return FindIgnoringCase(ProgramFolder(), "sluv");
+}
 
 // A private folder for direct mode's report file, removed with its contents.
 class PrivateFolder {
-public:
+  public:
     PrivateFolder() {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         std::string base = runtime != nullptr && *runtime == '/' ? runtime : "/tmp";
@@ -55,7 +57,7 @@ public:
     PrivateFolder& operator=(const PrivateFolder&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -155,7 +157,9 @@ LanceConsole::~LanceConsole() {
     thread_.join();
 }
 
-void LanceConsole::SetOnTerminate(TerminateHandler handler) { onTerminate_ = std::move(handler); }
+void LanceConsole::SetOnTerminate(TerminateHandler handler) {
+    onTerminate_ = std::move(handler);
+}
 
 void LanceConsole::Start() {
     if (thread_.joinable()) {
@@ -265,9 +269,9 @@ void LanceConsole::RunCaptured() {
         TakeInRead(job_, static_cast<size_t>(got));
         const std::string_view captured(job_.outputBuffer.data(),
                                         static_cast<size_t>(job_.outputLength));
-        const DisplayChanges changes = ProcessOutput(job_, progress_, captured,
-                                                     static_cast<int64_t>(std::time(nullptr)),
-                                                     settings_.scanFolder);
+        const DisplayChanges changes =
+            ProcessOutput(job_, progress_, captured, static_cast<int64_t>(std::time(nullptr)),
+                          settings_.scanFolder);
         if (!changes.Empty()) {
             Push(changes);
         }
@@ -376,8 +380,8 @@ void LanceConsole::CopyOutputToView() {
         return;
     }
     bridge_.Synchronize([this] {
-        const size_t held = std::min(job_.outputBuffer.size(),
-                                     static_cast<size_t>(std::max(job_.outputLength, 0)));
+        const size_t held =
+            std::min(job_.outputBuffer.size(), static_cast<size_t>(std::max(job_.outputLength, 0)));
         std::string_view text(job_.outputBuffer.data(), held);
         job_.outputView->SetText(std::string(text.substr(0, text.find('\0'))));
     });

@@ -29,9 +29,9 @@ class UiBridge;
 // Shown when direct mode cannot open a terminal window.
 inline constexpr char kCompressorCannotRun[] = "Compressor can't be exectuted";
 
-inline constexpr std::size_t kReadChunk = 80;      // bytes asked for per read
-inline constexpr int32_t kOutputStep = 4096;       // capture buffer growth
-inline constexpr int32_t kOutputMargin = 160;      // room kept beyond the text
+inline constexpr std::size_t kReadChunk = 80;  // bytes asked for per read
+inline constexpr int32_t kOutputStep = 4096;   // capture buffer growth
+inline constexpr int32_t kOutputMargin = 160;  // room kept beyond the text
 
 struct RunnerSettings {
     // Run the tool in a terminal window, capturing nothing.
@@ -47,7 +47,7 @@ struct RunnerSettings {
 };
 
 class LanceConsole {
-public:
+  public:
     using TerminateHandler = std::function<void(LanceConsole&)>;
 
     // Created idle ("suspended"); nothing runs before Start. `job` must outlive
@@ -73,7 +73,7 @@ public:
 
     tache& Job() const { return job_; }
 
-private:
+  private:
     void Execute();
     void RunTool();
     void RunCaptured();

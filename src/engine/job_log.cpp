@@ -20,8 +20,8 @@ constexpr size_t kLogLineLength = 79;
 
 // The captured text: the buffer up to its first zero byte.
 std::string_view CapturedText(const tache& job) {
-    const size_t held = std::min(job.outputBuffer.size(),
-                                 static_cast<size_t>(std::max(job.outputLength, 0)));
+    const size_t held =
+        std::min(job.outputBuffer.size(), static_cast<size_t>(std::max(job.outputLength, 0)));
     std::string_view text(job.outputBuffer.data(), held);
     return text.substr(0, text.find('\0'));
 }
@@ -85,6 +85,8 @@ std::string WriteJobLog(const tache& job, const std::string& folder, std::time_t
     return path;
 }
 
-std::string WriteJobLog(const tache& job) { return WriteJobLog(job, DataFolder(), std::time(nullptr)); }
+std::string WriteJobLog(const tache& job) {
+    return WriteJobLog(job, DataFolder(), std::time(nullptr));
+}
 
 }  // namespace ostrel

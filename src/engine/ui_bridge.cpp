@@ -16,7 +16,8 @@ void UiBridge::Synchronize(const std::function<void()>& work) {
         return;
     }
     // If the bridge goes away first, Qt releases the waiting caller.
-    QMetaObject::invokeMethod(this, [&work] { work(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&work] { work(); }, Qt::BlockingQueuedConnection);
 }
 
 void UiBridge::Post(std::function<void()> work) {

@@ -10,7 +10,7 @@ namespace ostrel {
 
 class UiBridge : public QObject {
     Q_OBJECT
-public:
+  public:
     // Made in (or moved to) the thread that is to run the calls.
     explicit UiBridge(QObject* parent = nullptr);
 

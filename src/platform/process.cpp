@@ -4,9 +4,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +22,9 @@ namespace ostrel {
 namespace {
 
 // Called through syscall(): some C libraries declare these without C linkage.
-int OpenPidFd(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+int OpenPidFd(pid_t pid) {
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+}
 
 int SendThroughPidFd(int pidFd, int signal) {
     return static_cast<int>(syscall(SYS_pidfd_send_signal, pidFd, signal, nullptr, 0));
@@ -234,9 +236,12 @@ bool SetNiceOfEveryThread(pid_t pid, int nice) {
 
 int NiceOfPriorityClass(int priorityClass) {
     switch (priorityClass) {
-        case 64: return 19;
-        case 128: return -10;
-        default: return 0;
+        case 64:
+            return 19;
+        case 128:
+            return -10;
+        default:
+            return 0;
     }
 }
 
@@ -249,7 +254,8 @@ std::string FindProgramInPath(std::string_view name) {
         return access(path.c_str(), X_OK) == 0 ? path : std::string();
     }
     const char* pathVariable = std::getenv("PATH");
-    const std::string path = pathVariable != nullptr ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
+    const std::string path =
+        pathVariable != nullptr ? pathVariable : "/usr/local/bin:/usr/bin:/bin";
     size_t start = 0;
     while (start <= path.size()) {
         size_t colon = path.find(':', start);

@@ -29,8 +29,12 @@ const std::string kRelay = std::string(OSTREL_TEST_BIN_DIR) + "/sluv";
 const std::string kFakeTool = std::string(OSTREL_TEST_HELPERS_DIR) + "/fake-tool";
 constexpr int kWaitMs = 15000;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-std::string Marked(const std::string& path) { return "\"?" + path + "?\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+std::string Marked(const std::string& path) {
+    return "\"?" + path + "?\"";
+}
 
 // "sluv 32 "fake-tool" STEPS"
 std::string FakeLine(const std::string& steps, int priorityClass = 32) {
@@ -55,7 +59,7 @@ struct Threads {
 };
 
 class RecordingText : public TextTarget {
-public:
+  public:
     explicit RecordingText(Threads& threads) : threads_(threads) {}
     void SetText(const std::string& text) override {
         threads_.Check();
@@ -65,12 +69,12 @@ public:
     void SetVisible(bool) override {}
     std::vector<std::string> texts;
 
-private:
+  private:
     Threads& threads_;
 };
 
 class RecordingGauge : public GaugeTarget {
-public:
+  public:
     explicit RecordingGauge(Threads& threads) : threads_(threads) {}
     void SetProgress(int percent) override {
         threads_.Check();
@@ -79,19 +83,19 @@ public:
     int Progress() const override { return values.empty() ? 0 : values.back(); }
     std::vector<int> values;
 
-private:
+  private:
     Threads& threads_;
 };
 
 class RecordingPie : public PieTarget {
-public:
+  public:
     void SetAngles(int start, int end) override { angles.push_back({start, end}); }
     void SetVisible(bool) override {}
     std::vector<std::pair<int, int>> angles;
 };
 
 class RecordingDialogs : public Dialogs {
-public:
+  public:
     int Message(const std::string& text, int, unsigned) override {
         texts.push_back(text);
         return kResultOk;
@@ -129,7 +133,9 @@ struct RunnerFixture {
         });
     }
 
-    bool WaitForEnd() { return QTest::qWaitFor([this] { return terminations > 0; }, kWaitMs); }
+    bool WaitForEnd() {
+        return QTest::qWaitFor([this] { return terminations > 0; }, kWaitMs);
+    }
     bool WaitForToolPid() {
         return QTest::qWaitFor([this] { return job.toolPid.load() > 0; }, kWaitMs);
     }
@@ -384,9 +390,9 @@ TEST(LanceConsole, DirectModeRunsTheToolInATerminalWithItsArgumentsWhole) {
     const std::string awkward = dir.path() + "/my \"best\" game .iso";
     RunnerSettings settings = DirectSettings();
     settings.logFolder = dir.path();
-    RunnerFixture f(FakeLine("record " + Marked(record) + " " + Marked(awkward) + " -n" +
-                             Marked("x.iso")),
-                    settings);
+    RunnerFixture f(
+        FakeLine("record " + Marked(record) + " " + Marked(awkward) + " -n" + Marked("x.iso")),
+        settings);
     f.job.keepLog = true;
     f.runner->Start();
     ASSERT_TRUE(f.WaitForEnd());

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,12 +21,16 @@ namespace {
 const std::string kRelay = std::string(OSTREL_TEST_BIN_DIR) + "/sluv";
 const std::string kFakeTool = std::string(OSTREL_TEST_HELPERS_DIR) + "/fake-tool";
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-std::string Marked(const std::string& path) { return "\"?" + path + "?\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+std::string Marked(const std::string& path) {
+    return "\"?" + path + "?\"";
+}
 
 // A relay started with its output in a pipe.
 class RelayRun {
-public:
+  public:
     RelayRun(const std::string& priorityClass, const std::string& command) {
         auto pipe = MakePipe();
         EXPECT_TRUE(pipe.has_value());
@@ -63,7 +67,7 @@ public:
 
     const std::string& output() const { return output_; }
 
-private:
+  private:
     bool ReadSome() {
         char chunk[512];
         const ssize_t n = read(read_.get(), chunk, sizeof chunk);
@@ -79,7 +83,9 @@ private:
     std::string output_;
 };
 
-pid_t PidOfFirstLine(const std::string& line) { return static_cast<pid_t>(std::stol(line.substr(2))); }
+pid_t PidOfFirstLine(const std::string& line) {
+    return static_cast<pid_t>(std::stol(line.substr(2)));
+}
 
 // Field 19 of /proc/PID/stat.
 int NiceOf(pid_t pid) {

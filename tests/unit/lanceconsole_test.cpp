@@ -56,7 +56,8 @@ TEST(JobLog, CutsLinesAt79AndFoldsLineBreaks) {
         {"200 characters", std::string(200, 'a'),
          std::string(79, 'a') + "\n" + std::string(79, 'a') + "\n" + std::string(42, 'a') + "\n"},
         {"empty capture", "", "\n"},
-        {"breaks of every kind", "P:12\r\n\r\nline one\rline two\n", "P:12\nline one\nline two\n\n"},
+        {"breaks of every kind", "P:12\r\n\r\nline one\rline two\n",
+         "P:12\nline one\nline two\n\n"},
         {"no final break", "only", "only\n"},
         {"exactly 79", std::string(79, 'b') + "\n", std::string(79, 'b') + "\n\n"},
     };

@@ -1,4 +1,6 @@
 // The process layer's lookups: parent ids, the terminal emulator, $PATH.
+#include "platform/process.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
 #include "support/temp_dir.h"
 
 namespace ostrel {
@@ -18,7 +19,7 @@ const std::string kFakeTool = std::string(OSTREL_TEST_HELPERS_DIR) + "/fake-tool
 
 // Sets $PATH for one test and puts it back.
 class ScopedPath {
-public:
+  public:
     explicit ScopedPath(const std::string& path) {
         if (const char* old = std::getenv("PATH")) {
             old_ = old;
@@ -27,7 +28,7 @@ public:
     }
     ~ScopedPath() { setenv("PATH", old_.c_str(), 1); }
 
-private:
+  private:
     std::string old_;
 };
 

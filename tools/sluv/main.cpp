@@ -37,8 +37,8 @@ int Fail(const std::string& message, int code) {
 int main(int argc, char** argv) {
     int reportFd = -1;
     if (argc >= 3 && std::strcmp(argv[1], "--report") == 0) {
-        reportFd = open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC,
-                        0600);
+        reportFd =
+            open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (reportFd < 0) {
             return Fail(std::string("cannot write ") + argv[2] + ": " + std::strerror(errno),
                         sluv::kExitUsage);

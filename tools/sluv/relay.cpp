@@ -36,7 +36,7 @@ void WriteAll(int fd, const std::string& text) {
 
 // Closes a descriptor on scope exit.
 class Fd {
-public:
+  public:
     explicit Fd(int fd = -1) : fd_(fd) {}
     ~Fd() { Reset(); }
     Fd(const Fd&) = delete;
@@ -49,7 +49,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -63,8 +63,7 @@ sigset_t RelaySignals() {
     return set;
 }
 
-[[noreturn]] void StartInChild(const std::vector<std::string>& argv, int goRead,
-                               int errorWrite) {
+[[noreturn]] void StartInChild(const std::vector<std::string>& argv, int goRead, int errorWrite) {
     char go = 0;
     while (read(goRead, &go, 1) < 0 && errno == EINTR) {
     }
@@ -116,10 +115,14 @@ int Report(int reportFd, int code) {
 
 std::optional<int> NiceOfClass(long priorityClass) {
     switch (priorityClass) {
-        case 64: return 19;
-        case 32: return 0;
-        case 128: return -10;
-        default: return std::nullopt;
+        case 64:
+            return 19;
+        case 32:
+            return 0;
+        case 128:
+            return -10;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -130,26 +133,30 @@ int RunTool(const std::vector<std::string>& argv, int nice, int reportFd) {
     int goPipe[2];
     int errorPipe[2];
     if (pipe2(goPipe, O_CLOEXEC) != 0) {
-        WriteAll(2, std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
+        WriteAll(2,
+                 std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
         return Report(reportFd, kExitCannotStart);
     }
     Fd goRead(goPipe[0]);
     Fd goWrite(goPipe[1]);
     if (pipe2(errorPipe, O_CLOEXEC) != 0) {
-        WriteAll(2, std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
+        WriteAll(2,
+                 std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
         return Report(reportFd, kExitCannotStart);
     }
     Fd errorRead(errorPipe[0]);
     Fd errorWrite(errorPipe[1]);
     Fd signals(signalfd(-1, &relaySignals, SFD_CLOEXEC));
     if (signals.get() < 0) {
-        WriteAll(2, std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
+        WriteAll(2,
+                 std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
         return Report(reportFd, kExitCannotStart);
     }
 
     const pid_t tool = fork();
     if (tool < 0) {
-        WriteAll(2, std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
+        WriteAll(2,
+                 std::string("sluv: cannot start ") + argv[0] + ": " + std::strerror(errno) + "\n");
         return Report(reportFd, kExitCannotStart);
     }
     if (tool == 0) {

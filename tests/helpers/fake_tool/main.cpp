@@ -49,7 +49,9 @@ std::string Unescape(const std::string& text) {
     return out;
 }
 
-void Sleep(long ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(long ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 }  // namespace
 
