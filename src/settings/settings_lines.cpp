@@ -84,8 +84,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 bool ReplaceFileContents(const std::string& path, std::string_view content) {
     // QSaveFile writes beside the target and renames on commit; it refuses a
     // folder it cannot create files in, and keeps the old file's permissions.
+    // Unbuffered, so that a write the disk cuts short shows in its count
+    // here rather than going unnoticed in a flush.
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     const auto size = static_cast<qint64>(content.size());

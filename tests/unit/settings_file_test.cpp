@@ -1,8 +1,11 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -358,22 +361,33 @@ TEST_F(SettingsFileTest, UnwritableFolderSavesNothing) {
     EXPECT_EQ(entries, std::vector<std::string>{"not-a-folder"});
 }
 
+// The disk fills up halfway through the save (a file size limit stands in
+// for it): the old file stays as it was and no temporary file is left.
 TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
     sauvervorn = DistinctSnapshot();
     ASSERT_TRUE(SaveSettings());
     const std::string before = ReadFile(Path());
-    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    sauvervorn = SettingsSnapshot{};
-    // The folder is still the data folder only while it is writable; ask the
-    // writer directly.
-    EXPECT_FALSE(settings_lines::ReplaceFileContents(Path(), "new"));
-    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        sauvervorn = DistinctSnapshot();
+        sauvervorn.LE_Comp_Input = std::string(4096, 'n');
+        _exit(SaveSettings() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
     EXPECT_EQ(ReadFile(Path()), before);
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+        entries.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(entries, std::vector<std::string>{"vorn.ini"});
 }
 
 }  // namespace
