@@ -481,5 +481,22 @@ TEST_F(MainWindowSettingsTest, ChangingTheLanguageLaterKeepsTheOtherSettings) {
     EXPECT_EQ(Control<QSpinBox>("CS_Comp_Niveau")->value(), 3);
 }
 
+TEST_F(MainWindowSettingsTest, AnotherVersionUsesOnlyTheFirstLine) {
+    WriteSettings("0 5 0  other  \r\n0.4.0.2\r\n/in.iso\r\n/out.cso\r\n2\r\n3\r\n");
+    Start();
+    EXPECT_EQ(CurrentLanguage, 5);
+    EXPECT_TRUE(Main().isEnabled());
+    EXPECT_EQ(Control<QComboBox>("CB_SKINS")->currentText(), " other");
+    EXPECT_EQ(Control<QLineEdit>("LE_Comp_Input")->text(), "");
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Format")->currentIndex(), 0);
+    EXPECT_EQ(Control<QSpinBox>("CS_Comp_Niveau")->value(), 9);
+    // The next close writes the current layout.
+    Main().close();
+    const std::vector<std::string> lines = LinesOf(ReadFile(SettingsFile()));
+    ASSERT_EQ(lines.size(), 94u);
+    EXPECT_EQ(lines[0], "0 5 0  other  ");
+    EXPECT_EQ(lines[1], "0.4.0.3");
+}
+
 }  // namespace
 }  // namespace ostrel
