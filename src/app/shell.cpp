@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include "app/job_pages.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +102,8 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     RegisterWindows(*shell);
     TF_Langue& chooser = *shell->F_Langue;
     TF_MainForm& mainForm = *shell->F_MainForm;
+    shell->jobs = std::make_unique<JobPages>(mainForm);
+    mainForm.SetJobControl(shell->jobs.get());
     chooser.SetMainForm(&mainForm);
     ConnectFirstLine(chooser, mainForm);
 

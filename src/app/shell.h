@@ -9,6 +9,7 @@
 
 namespace ostrel {
 
+class JobPages;
 class TF_Detach;
 class TF_Drive;
 class TF_Fichiers;
@@ -41,6 +42,8 @@ struct Shell {
     std::unique_ptr<TF_Drive> F_Drive;
     std::unique_ptr<TF_Skelda> F_Skelda;
     std::unique_ptr<TF_Skin> F_Skin;
+    // The Compression and Decompression pages' jobs.
+    std::unique_ptr<JobPages> jobs;
     // A tool is missing: the run loop ends at once and nothing is saved.
     bool terminating = false;
 };

@@ -1,0 +1,29 @@
+// The two single-file pages as the main window's close sees them.
+#pragma once
+
+#include <memory>
+
+#include "app/job_control.h"
+#include "app/single_job_page.h"
+
+namespace ostrel {
+
+class JobPages : public JobControl {
+public:
+    explicit JobPages(QWidget& mainForm);
+
+    SingleJobPage& Compression() { return *compression_; }
+    SingleJobPage& Decompression() { return *decompression_; }
+
+    bool CompressionActive() const override { return compression_->Active(); }
+    bool DecompressionActive() const override { return decompression_->Active(); }
+    void StopCompression() override { compression_->Stop(); }
+    void StopDecompression() override { decompression_->Stop(); }
+
+private:
+    // Owned by the main window (their QObject parent); kept here for use.
+    SingleJobPage* compression_;
+    SingleJobPage* decompression_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,303 @@
+// The Compression and Decompression pages running real jobs through the
+// relay and our tools, in the program's own windows.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/job_pages.h"
+#include "engine/T_lanceconsole.h"
+#include "engine/widgets/U_resultats.h"
+#include "shell_fixture.h"
+#include "support/iso_image.h"
+#include "support/rar_writer.h"
+#include "support/recording_system_actions.h"
+
+namespace ostrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SingleJobTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The relay is copied, so that it finds the tools of this folder.
+        fs::copy_file(fs::path(OSTREL_TEST_BIN_DIR) / "sluv", folder_.File("sluv"));
+        fs::create_symlink(fs::path(OSTREL_TEST_BIN_DIR) / "unrar", folder_.File("unrar"));
+        fs::create_directory(folder_.File("third party"));
+        for (const char* tool : {"ciso", "daxcr", "skelda", "jiso", "crc32", "systeminfo"}) {
+            fs::create_symlink(fs::path(OSTREL_TEST_TOOL_DIR) / tool,
+                               folder_.File(std::string("third party/") + tool));
+        }
+        Start();
+        ASSERT_FALSE(shell_->terminating);
+        dialogs_.messages.clear();
+    }
+
+    // A stand-in for a tool: a shell script with the given body.
+    void ReplaceTool(const char* tool, const std::string& body) const {
+        const std::string path = folder_.File(std::string("third party/") + tool);
+        fs::remove(path);
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        fs::permissions(path, fs::perms::owner_all);
+    }
+
+    IsoImage SmallImage(const std::string& name) const {
+        const IsoEntry entries[] = {
+            IsoEntry::Filled("PSP_GAME/SYSDIR/EBOOT.BIN", 300000, IsoFill::kText),
+            IsoEntry::Filled("PSP_GAME/USRDIR/MOVIE/OP.PMF", 200000, IsoFill::kRandom),
+            IsoEntry::Filled("PSP_GAME/USRDIR/DATA.BIN", 150000, IsoFill::kZeros),
+        };
+        return WriteIsoImage(data_.File(name), entries);
+    }
+
+    JobPages& Jobs() const { return *shell_->jobs; }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        T* control = Control<T>(name);
+        if (control == nullptr) {
+            for (QWidget* holder : Main().findChildren<QWidget*>(name)) {
+                if ((control = holder->findChild<T*>()) != nullptr) {
+                    break;
+                }
+            }
+        }
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    void SetText(const char* edit, const std::string& text) const {
+        Find<QLineEdit>(edit)->setText(QString::fromStdString(text));
+    }
+
+    void Tick(const char* box, bool ticked) const { Find<QCheckBox>(box)->setChecked(ticked); }
+
+    // Runs `start`, then the event loop until the page's job has ended. The
+    // result window is read and closed when it shows; `whileRunning` runs once
+    // the tool has reported its process id.
+    void RunJob(SingleJobPage& page, const std::function<void()>& start,
+                const std::function<void()>& whileRunning = {}) {
+        QEventLoop loop;
+        bool ended = false;
+        const auto connection = QObject::connect(&page, &SingleJobPage::jobEnded, [&] {
+            ended = true;
+            loop.quit();
+        });
+        bool poked = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            TF_Results& results = *shell_->F_Results;
+            if (results.isVisible()) {
+                resultNames = results.Label1()->text().toStdString();
+                resultValues = results.Label2()->text().toStdString();
+                results.Button1()->click();
+            }
+            if (whileRunning && !poked && page.Job() != nullptr && page.Job()->toolPid.load() > 0) {
+                poked = true;
+                whileRunning();
+            }
+        });
+        poll.start(20);
+        QTimer::singleShot(0, [&] {
+            start();
+            if (page.Job() == nullptr) {
+                ended = true;
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(connection);
+        ASSERT_TRUE(ended) << "the job did not end";
+    }
+
+    TempDir data_;
+    RecordingSystemActions system_;
+    std::string resultNames;
+    std::string resultValues;
+};
+
+TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
+    const IsoImage image = SmallImage("game.iso");
+    const std::string original = ReadFile(image.path);
+    struct Case {
+        int format;
+        bool skelda;
+        const char* extension;
+    };
+    const Case cases[] = {{0, false, ".cso"}, {0, true, ".cso"}, {1, false, ".dax"}, {2, false, ".jso"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension + std::string(c.skelda ? " skelda" : ""));
+        Find<QRadioButton>(c.skelda ? "RB_Options_Skelda" : "RB_Options_Ciso")->setChecked(true);
+        Find<QComboBox>("CB_Comp_Format")->setCurrentIndex(c.format);
+        const std::string packed = data_.File(std::string("game") + c.extension);
+        fs::remove(packed);
+        SetText("LE_Comp_Input", image.path);
+        SetText("LE_Comp_Output", packed);
+        RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+        EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+        ASSERT_GT(fs::file_size(packed), 0u);
+        EXPECT_LT(fs::file_size(packed), image.size);
+        EXPECT_EQ(resultNames, CatalogueText(37));
+        EXPECT_EQ(LineField(resultValues, 0).rfind(" : " + std::to_string(image.size) + " bytes (", 0), 0u)
+            << resultValues;
+        EXPECT_EQ(LineField(resultValues, 1).rfind(" : " + std::to_string(fs::file_size(packed)), 0), 0u);
+        EXPECT_NE(Find<QLabel>("L_Comp_Taux")->text().toStdString().find(" %"), std::string::npos);
+
+        const std::string back = data_.File("back.iso");
+        fs::remove(back);
+        SetText("LE_Dec_Input", packed);
+        SetText("LE_Dec_Output", back);
+        resultNames.clear();
+        RunJob(Jobs().Decompression(), [&] { Jobs().Decompression().Go(); });
+        EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+        EXPECT_TRUE(ReadFile(back) == original) << "the image comes back byte for byte";
+        EXPECT_EQ(resultNames, CatalogueText(38));
+        EXPECT_EQ(LineField(resultValues, 1).rfind(" : " + std::to_string(image.size) + " bytes (", 0), 0u);
+    }
+    // The pages are idle again.
+    EXPECT_TRUE(Main().findChild<QWidget*>("BB_Comp_Compress_Panel")->isEnabledTo(&Main()));
+    EXPECT_FALSE(Main().findChild<QWidget*>("BB_Comp_Stop_Panel")->isEnabledTo(&Main()));
+    EXPECT_FALSE(Main().findChild<QWidget*>("BB_Comp_Pause_Panel")->isEnabledTo(&Main()));
+}
+
+TEST_F(SingleJobTest, ChecksBeforeAnythingRuns) {
+    const IsoImage image = SmallImage("game.iso");
+    // Empty fields.
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", "");
+    Jobs().Compression().Go();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(42)});
+    EXPECT_EQ(Jobs().Compression().Job(), nullptr);
+
+    // An existing output is asked about; No leaves it alone.
+    dialogs_.messages.clear();
+    const std::string output = data_.Write("game.cso", "keep me");
+    SetText("LE_Comp_Output", output);
+    Tick("CB_Options_Collision", true);
+    dialogs_.answer = kResultNo;
+    Jobs().Compression().Go();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(43)});
+    EXPECT_EQ(Jobs().Compression().Job(), nullptr);
+    EXPECT_EQ(ReadFile(output), "keep me");
+
+    // The output is the input.
+    dialogs_.messages.clear();
+    SetText("LE_Comp_Output", image.path);
+    Jobs().Compression().Go();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{image.path + "\n" + CatalogueText(39)});
+
+    // An unknown extension to decompress.
+    dialogs_.messages.clear();
+    SetText("LE_Dec_Input", image.path);
+    SetText("LE_Dec_Output", data_.File("x.iso"));
+    Jobs().Decompression().Go();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(139)});
+    EXPECT_TRUE(Main().findChild<QWidget*>("BB_Dec_Decompress_Panel")->isEnabledTo(&Main()));
+}
+
+TEST_F(SingleJobTest, StopAnsweredNoGoesOnAndStopOfAPausedJobCancels) {
+    ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\necho partial > \"$3\"\nexec sleep 30\n");
+    const IsoImage image = SmallImage("game.iso");
+    const std::string output = data_.File("game.cso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", output);
+    Tick("CB_Options_ConfirmeStopOperation", true);
+    Tick("CB_Options_SupprimerIncomplet", true);
+    Tick("CB_Options_SupprDefinitive", true);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    SingleJobPage& page = Jobs().Compression();
+    RunJob(
+        page, [&] { page.Go(); },
+        [&] {
+            PendingQuit = true;
+            dialogs_.answer = kResultNo;
+            page.Stop();
+            EXPECT_FALSE(PendingQuit);
+            EXPECT_EQ(page.Job()->state.load(), kStateRunning);
+            page.Pause();
+            EXPECT_EQ(page.Job()->state.load(), kStatePaused);
+            EXPECT_TRUE(page.Runner()->Suspended());
+            dialogs_.answer = kResultYes;
+            page.Stop();
+        });
+    ASSERT_GE(dialogs_.messages.size(), 3u);
+    EXPECT_EQ(dialogs_.messages[0], CatalogueText(44));
+    EXPECT_EQ(dialogs_.messages[1], CatalogueText(44));
+    EXPECT_EQ(dialogs_.messages[2], CatalogueText(36));
+    EXPECT_FALSE(fs::exists(output)) << "the incomplete output is removed";
+    EXPECT_TRUE(fs::exists(image.path));
+    EXPECT_TRUE(resultNames.empty());
+}
+
+TEST_F(SingleJobTest, AFailingToolShowsItsLastLineAndAnEmptyOutputIsAFailure) {
+    const IsoImage image = SmallImage("game.iso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", data_.File("game.cso"));
+    Tick("CB_Comp_Suppr", true);
+    ReplaceTool("ciso", "echo 'working'\necho 'ciso: error: the disk is full'\necho\necho\nexit 1\n");
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"ciso: error: the disk is full"});
+
+    // Exit code 0 without an output is no success either: the input stays.
+    dialogs_.messages.clear();
+    ReplaceTool("ciso", "echo 'all done'\nexit 0\n");
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"all done"});
+    EXPECT_TRUE(fs::exists(image.path));
+    EXPECT_TRUE(resultNames.empty());
+}
+
+TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {
+    setenv("XDG_DATA_HOME", data_.File("share").c_str(), 1);
+    fs::create_directory(data_.File("share"));
+    const IsoImage image = SmallImage("game.iso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", data_.File("game.cso"));
+    Tick("CB_Comp_Suppr", true);
+    Tick("CB_Options_SupprDefinitive", false);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    Find<QComboBox>("CB_Comp_Apres")->setCurrentIndex(5);
+    Tick("CB_Options_ForcerKillHalt", false);
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    EXPECT_FALSE(fs::exists(image.path));
+    EXPECT_TRUE(fs::exists(data_.File("share/Trash/files/game.iso")));
+    EXPECT_EQ(system_.calls, (std::vector<std::string>{"wait 1500", "power off"}));
+    EXPECT_EQ(resultNames, CatalogueText(37)) << "the result window follows the action";
+}
+
+TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
+    const IsoImage first = SmallImage("first.iso");
+    const std::string firstData = ReadFile(first.path);
+    const std::string archive = data_.File("games.rar");
+    const RarEntry entries[] = {{"readme.txt", "hello"},
+                                {"discs/first.iso", firstData},
+                                {"second.iso", "other"}};
+    WriteRar4(archive, entries);
+    dialogs_.answer = kResultYes;
+    SetText("LE_Dec_Input", archive);
+    RunJob(Jobs().Decompression(), [&] { Jobs().Decompression().ListArchive(archive); });
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_EQ(dialogs_.messages[0], CatalogueText(202));
+    EXPECT_EQ(dialogs_.messages[1], CatalogueText(203) + "discs/first.iso" + CatalogueText(204));
+    const std::string proposed = Find<QLineEdit>("LE_Dec_Output")->text().toStdString();
+    EXPECT_EQ(proposed, data_.File("first.iso"));
+
+    dialogs_.messages.clear();
+    fs::remove(data_.File("first.iso"));
+    RunJob(Jobs().Decompression(), [&] { Jobs().Decompression().Go(); });
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+    EXPECT_TRUE(ReadFile(proposed) == firstData) << "the extracted image is the one archived";
+    EXPECT_EQ(resultNames, CatalogueText(38));
+}
+
+}  // namespace
+}  // namespace ostrel::test
