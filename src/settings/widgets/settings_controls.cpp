@@ -20,16 +20,19 @@ QString NameOf(std::string_view control) {
     return QString::fromLatin1(control.data(), static_cast<qsizetype>(control.size()));
 }
 
-// The control called `name`, or the first control of kind T inside the widget
-// of that name (a labelled edit may wrap its line edit).
 template <class T>
 T* Find(const QWidget& root, std::string_view control) {
-    const QString name = NameOf(control);
-    if (T* direct = root.findChild<T*>(name)) {
+    return root.findChild<T*>(NameOf(control));
+}
+
+// The line edit called `control`, or the one inside the widget of that name
+// (a labelled edit may wrap its line edit).
+QLineEdit* FindEdit(const QWidget& root, std::string_view control) {
+    if (auto* direct = Find<QLineEdit>(root, control)) {
         return direct;
     }
-    if (auto* holder = root.findChild<QWidget*>(name)) {
-        return holder->findChild<T*>();
+    if (auto* holder = Find<QWidget>(root, control)) {
+        return holder->findChild<QLineEdit*>();
     }
     return nullptr;
 }
@@ -44,11 +47,6 @@ T* FindAnywhere(const QWidget& mainForm, std::string_view control) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == &mainForm) {
             continue;
-        }
-        if (window->objectName() == NameOf(control)) {
-            if (auto* self = qobject_cast<T*>(window)) {
-                return self;
-            }
         }
         if (T* found = Find<T>(*window, control)) {
             return found;
@@ -67,7 +65,7 @@ QString FromStd(const std::string& text) {
 // A text field's control is a line edit or a drop-down (the PSP drive);
 // the drop-down is asked first, as an editable one holds a line edit too.
 void ApplyText(QWidget& mainForm, std::string_view control, const std::string& value) {
-    if (auto* combo = mainForm.findChild<QComboBox*>(NameOf(control))) {
+    if (auto* combo = Find<QComboBox>(mainForm, control)) {
         // A drop-down list filled later (the PSP drive) would drop the saved
         // text; it comes back as an entry of its own until the list is rebuilt.
         const QString text = FromStd(value);
@@ -75,15 +73,15 @@ void ApplyText(QWidget& mainForm, std::string_view control, const std::string& v
             combo->addItem(text);
         }
         combo->setCurrentText(text);
-    } else if (auto* edit = Find<QLineEdit>(mainForm, control)) {
+    } else if (auto* edit = FindEdit(mainForm, control)) {
         edit->setText(FromStd(value));
     }
 }
 
 void CaptureText(const QWidget& mainForm, std::string_view control, std::string& value) {
-    if (auto* combo = mainForm.findChild<QComboBox*>(NameOf(control))) {
+    if (auto* combo = Find<QComboBox>(mainForm, control)) {
         value = ToStd(combo->currentText());
-    } else if (auto* edit = Find<QLineEdit>(mainForm, control)) {
+    } else if (auto* edit = FindEdit(mainForm, control)) {
         value = ToStd(edit->text());
     }
 }
