@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -401,6 +402,14 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
                     QString("%1_%2.png").arg(window->objectName()).arg(language)));
                 window->hide();
             }
+            TF_Langue chooser;
+            chooser.show();
+            chooser.CB_Langue()->showPopup();
+            QApplication::processEvents();
+            chooser.CB_Langue()->view()->window()->grab().save(
+                QDir(shots).filePath(QString("languages_%1.png").arg(language)));
+            chooser.CB_Langue()->hidePopup();
+            chooser.grab().save(QDir(shots).filePath(QString("chooser_%1.png").arg(language)));
             SetRightToLeft(true);
             for (int page : {0, 2, 3}) {
                 Main().PC_Principal()->setCurrentIndex(page);

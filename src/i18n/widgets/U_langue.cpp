@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -14,6 +15,7 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/widgets/apply_texts.h"
+#include "i18n/widgets/flags.h"
 
 namespace ostrel {
 
@@ -21,19 +23,23 @@ namespace {
 
 constexpr double kIdleOpacity = 200.0 / 255.0;
 
-// Entries alternate white and pale grey; the selected one is pale blue with
-// bold blue text.
+constexpr int kItemHeight = 44;
+
+// Entries alternate white and pale grey, each with its flag; the selected
+// one is pale blue with bold blue text.
 class LanguageDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width() + 16, 28};
+        const int text = option.fontMetrics.horizontalAdvance(index.data().toString());
+        return {kFlagWidth + text + 32, kItemHeight};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const bool selected = (option.state & QStyle::State_Selected) != 0;
+        const QRect r = option.rect;
         QColor back = index.row() % 2 == 1 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xEE, 0xF3, 0xF4);
         QFont font = option.font;
         QColor text = option.palette.color(QPalette::Text);
@@ -42,12 +48,14 @@ public:
             text = QColor(0, 0, 0xFF);
             font.setBold(true);
         }
+        const int d = (r.height() - kFlagHeight) / 2;
         painter->save();
-        painter->fillRect(option.rect, back);
+        painter->fillRect(r, back);
         painter->setFont(font);
         painter->setPen(text);
-        painter->drawText(option.rect.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          index.data().toString());
+        const QRect textArea(r.left() + kFlagWidth + 2 * d + 8, r.top(), r.width(), r.height());
+        painter->drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+        painter->drawPixmap(r.left() + 4, r.top() + d, LanguageFlag(index.row()));
         painter->restore();
     }
 };
@@ -72,11 +80,14 @@ TF_Langue::TF_Langue(QWidget* parent)
 
     group_->setTitle(" Language ");
     for (int language = 0; language < kCatalogueLanguages; ++language) {
-        language_->addItem(QString::fromStdString(Catalogue.At(240, language)));
+        language_->addItem(QIcon(LanguageFlag(language)), QString::fromStdString(Catalogue.At(240, language)));
     }
     language_->setItemDelegate(new LanguageDelegate(language_));
     language_->setMaxVisibleItems(6);
+    // A scrolling list of six, not a menu over the whole screen.
+    language_->setStyleSheet("QComboBox { combobox-popup: 0; }");
     language_->setMinimumWidth(220);
+    language_->setIconSize(QSize(kFlagWidth / 2, kFlagHeight / 2));
     askMe_->setText("Don't ask me again");
     askMe_->setChecked(true);
     rightLeft_->setText("Write right to left (for Persian)");
