@@ -110,8 +110,7 @@ int Compress(const SkeldaOptions& options, codec::ToolOutput& out,
     write.threads = options.all_cores ? 0 : 1;
     write.cancel = cancel;
     write.progress = [&progress](const codec::CodecProgress& p) { progress.Update(p); };
-    bool has_areas = plan.not_compressed_sectors > 0 || plan.not_written_sectors > 0;
-    if (has_areas) {
+    if (plan.not_compressed_sectors > 0 || plan.not_written_sectors > 0) {
         // Read by the worker threads; never changed while they run.
         const std::vector<AreaChoice>& sectors = plan.sectors;
         write.choose = [&sectors](std::uint32_t block) {
