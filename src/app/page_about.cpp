@@ -134,7 +134,7 @@ void BuildInfoSysPage(QWidget* page) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     memo->setFont(fixed);
-    memo->setMinimumSize(550, 200);
+    memo->setMinimumSize(550, 281);
     layout->addWidget(memo, 1);
 
     auto* bottom = new QHBoxLayout;

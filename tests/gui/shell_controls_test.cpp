@@ -102,6 +102,7 @@ const Expect kMainForm[] = {
     {"BB_Dec_Decompress_Panel", "ostrel::PictureButton"}, {"BB_Dec_Decompress_Image", "QLabel"},
     {"BB_Dec_Decompress_Caption", "QLabel"},
     {"BB_Dec_Pause_Panel", "ostrel::PictureButton", kAny, kDisabled},
+    {"BB_Dec_Pause_Caption", "QLabel", kAny, kDisabled},
     {"BB_Dec_Stop_Panel", "ostrel::PictureButton", kAny, kDisabled},
     {"BB_Dec_Stop_Caption", "QLabel", kAny, kDisabled},
     // Batch page.
@@ -130,6 +131,7 @@ const Expect kMainForm[] = {
     {"BB_Lots_Pause_Caption", "QLabel", kAny, kDisabled},
     {"BB_Lots_Stop_Panel", "ostrel::PictureButton", kAny, kDisabled},
     {"BB_Lots_Stop_Image", "QLabel", kAny, kDisabled},
+    {"BB_Lots_Stop_Caption", "QLabel", kAny, kDisabled},
     // Options page.
     {"GB_Options_Avancees", "QGroupBox"}, {"PC_OptionsAvancees", "QTabWidget"},
     {"TS_Options_CISO", "QWidget"}, {"TS_Options_DAXJSO", "QWidget"}, {"TS_Options_Page1", "QWidget"},
