@@ -26,7 +26,6 @@
 #include "engine/widgets/tool_options_reader.h"
 #include "i18n/catalogue.h"
 #include "platform/file_info.h"
-#include "platform/session_actions.h"
 #include "ui/dialogs.h"
 #include "ui/widgets/find_control.h"
 #include "ui/widgets/gauge.h"
@@ -580,7 +579,7 @@ void SingleJobPage::FinishSingleJob() {
     DropJob();
     emit jobEnded();
     if (PendingQuit) {
-        session::QuitApplication();
+        CurrentSystemActions().QuitApplication();
     }
 }
 
@@ -632,7 +631,7 @@ void SingleJobPage::FinishConversion(int64_t endTime) {
         SetLabel("L_Comp_Taux", FormatOneDecimal(ratio) + " %");
         SetLabel("L_Comp_Taille", FormatSize(outputSize));
     }
-    if (session::QuitRequested()) {
+    if (CurrentSystemActions().QuitRequested()) {
         return;  // the program is ending: the result window would close at once
     }
     if (auto* results = qobject_cast<TF_Results*>(FindWindow("F_Results"))) {

@@ -25,6 +25,7 @@ public:
     void Hibernate() override { session::Hibernate(); }
     void PowerOff(bool force) override { session::PowerOff(force); }
     void QuitApplication() override { session::QuitApplication(); }
+    bool QuitRequested() override { return session::QuitRequested(); }
 };
 
 // Reads "OS" into a buffer of 100 characters, as the original check did.

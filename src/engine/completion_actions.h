@@ -30,6 +30,9 @@ public:
     // `force`: go ahead even when another program holds a shutdown inhibitor.
     virtual void PowerOff(bool force) = 0;
     virtual void QuitApplication() = 0;
+    // True once the program has been asked to end: windows about to be shown
+    // modally are not shown then.
+    virtual bool QuitRequested() = 0;
 };
 
 // The actions in use; nullptr restores the real ones.

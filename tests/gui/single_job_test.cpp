@@ -274,6 +274,26 @@ TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {
     EXPECT_EQ(resultNames, CatalogueText(37)) << "the result window follows the action";
 }
 
+TEST_F(SingleJobTest, QuitAfterTheJobEndsTheProgramWithoutTheResultWindow) {
+    const IsoImage image = SmallImage("game.iso");
+    SetText("LE_Dec_Input", image.path);
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", data_.File("game.cso"));
+    Find<QComboBox>("CB_Comp_Apres")->setCurrentIndex(2);
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    EXPECT_EQ(system_.calls, (std::vector<std::string>{"wait 500", "quit"}));
+    EXPECT_TRUE(resultNames.empty());
+    EXPECT_GT(fs::file_size(data_.File("game.cso")), 0u);
+
+    // A close that stopped the job ends the program when the job has ended.
+    system_.calls.clear();
+    Find<QComboBox>("CB_Comp_Apres")->setCurrentIndex(0);
+    PendingQuit = true;
+    fs::remove(data_.File("game.cso"));
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    EXPECT_EQ(system_.calls, (std::vector<std::string>{"quit"}));
+}
+
 TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     const IsoImage first = SmallImage("first.iso");
     const std::string firstData = ReadFile(first.path);

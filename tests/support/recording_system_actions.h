@@ -25,7 +25,12 @@ public:
     void MonitorStandby() override { calls.push_back("monitor standby"); }
     void Hibernate() override { calls.push_back("hibernate"); }
     void PowerOff(bool force) override { calls.push_back(force ? "power off forced" : "power off"); }
-    void QuitApplication() override { calls.push_back("quit"); }
+    void QuitApplication() override {
+        calls.push_back("quit");
+        quitRequested = true;
+    }
+    bool QuitRequested() override { return quitRequested; }
+    bool quitRequested = false;
 
 private:
     SystemActions* previous_;
