@@ -81,8 +81,12 @@ TEST_F(TextsTest, TheDebugLanguageShowsTheSlotOfEveryFedControl) {
     EXPECT_EQ(Control<QComboBox>("CB_Options_Temps")->itemText(4), "[268]e");
     EXPECT_EQ(Control<QComboBox>("CB_Options_DAX_NC")->itemText(0), "[125]");
     EXPECT_EQ(Control<QTableWidget>("SG_Lots_Resultats")->item(0, 6)->text(), "[86]");
-    EXPECT_EQ(Control<QTableWidget>("SG_InfoSys")->item(0, 9)->text(), QString());  // past the Debug list
-    EXPECT_EQ(Control<QTableWidget>("SG_InfoSys")->item(0, 7)->text(), "[249]h");
+    // The drive table's headers follow what its columns hold.
+    auto* drives = Control<QTableWidget>("SG_InfoSys");
+    EXPECT_EQ(drives->item(0, 1)->text(), "[249]c");
+    EXPECT_EQ(drives->item(0, 4)->text(), "[249]b");
+    EXPECT_EQ(drives->item(0, 7)->text(), "[249]d");
+    EXPECT_EQ(drives->item(0, 9)->text(), QString());  // past the Debug list
     EXPECT_EQ(Control<QWidget>("CLB_Lots_Fichiers")->toolTip(), "[87]");
     EXPECT_EQ(Main().findChild<QAction*>("PM_SauverListe")->text(), "[280]");
     EXPECT_EQ(shell_->F_Langue->CB_Langue()->itemText(15), "[240]");

@@ -265,7 +265,10 @@ void ApplyTexts() {
     SetItems(Find(main, "CB_Lots_NBProc"), {Slot(73), Slot(74)}, 0);
     ApplyRows(main, {{"GB_Lots_Avancement", 77}, {"L_Lots_Progression", 76}, {"L_Lots_Format", 112}});
     SetHeaderRow(Find(main, "SG_Lots_Resultats"), [](int c) { return Slot(80 + c); }, 7);
-    SetHeaderRow(Find(main, "SG_InfoSys"), [](int c) { return Field(249, c); }, 10);
+    // Each header names what its column holds: the drive table puts the
+    // fields of its list in this order.
+    static constexpr int kDriveColumnField[10] = {0, 2, 6, 7, 1, 4, 5, 3, 8, 9};
+    SetHeaderRow(Find(main, "SG_InfoSys"), [](int c) { return Field(249, kDriveColumnField[c]); }, 10);
     ApplyRows(main, {{"BB_Lots_Go_Caption", 20}, {"BB_Lots_Pause_Caption", 21}, {"BB_Lots_Stop_Caption", 22}});
     SetHint(Find(main, "CLB_Lots_Fichiers"), Slot(87));
 
