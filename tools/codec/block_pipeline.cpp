@@ -1,5 +1,7 @@
 #include "codec/block_pipeline.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
@@ -15,6 +17,12 @@ namespace ostrel::codec {
 unsigned ResolveThreadCount(unsigned threads) {
     if (threads > 0) {
         return threads;
+    }
+    // The cores this process may run on (taskset, containers), not all of them.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
     }
     return std::max(1u, std::thread::hardware_concurrency());
 }

@@ -54,6 +54,31 @@ std::span<const std::uint8_t> FrameOf(const Chunk& chunk, std::uint64_t i) {
                      std::min<std::size_t>(kDaxFrameSize, chunk.input.size() - at));
 }
 
+constexpr int kFirstFullEstimateLevel = 8;
+constexpr std::size_t kSector = 2048;
+constexpr std::size_t kSliceOfSector = 512;
+
+// What deflate would make of the frame, estimated with the fastest setting;
+// below the slow levels only from the middle slice of each sector, scaled up.
+std::size_t EstimatedPackedSize(std::span<const std::uint8_t> frame, int level) {
+    thread_local std::vector<std::uint8_t> sample;
+    thread_local std::vector<std::uint8_t> packed(kMaxPackedFrame);
+    std::span<const std::uint8_t> probe = frame;
+    if (level < kFirstFullEstimateLevel) {
+        sample.clear();
+        for (std::size_t at = 0; at < frame.size(); at += kSector) {
+            const std::size_t sector = std::min(kSector, frame.size() - at);
+            const std::size_t from = at + (sector - std::min(sector, kSliceOfSector)) / 2;
+            sample.insert(sample.end(), frame.begin() + from,
+                          frame.begin() + from + std::min(sector, kSliceOfSector));
+        }
+        probe = sample;
+    }
+    const std::size_t size =
+        DeflateBlock(DeflateWrap::kZlib, 1, DeflateStrategy::kNormal, probe, packed);
+    return size * frame.size() / probe.size();
+}
+
 }  // namespace
 
 std::uint32_t DaxPlan::AreaCount() const {
@@ -88,14 +113,11 @@ DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options)
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t count = ReadFrames(input, frames, chunk);
         chunk.flags.assign(count, 0);
-        chunk.output.resize(limit);
         for (std::uint64_t i = 0; i < count; ++i) {
             if (plan.not_compressed[chunk.index * kFramesPerChunk + i]) {
-                continue;  // read only: set before the threads start
+                continue;  // a media frame already
             }
-            // The fastest setting tells well enough whether a frame shrinks.
-            chunk.flags[i] = DeflateBlock(DeflateWrap::kZlib, 1, DeflateStrategy::kNormal,
-                                          FrameOf(chunk, i), chunk.output) == 0;
+            chunk.flags[i] = EstimatedPackedSize(FrameOf(chunk, i), options.level) > limit;
         }
     };
     std::uint64_t done = 0;
@@ -110,8 +132,8 @@ DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options)
             options.progress({done, input.size(), 0});
         }
     };
-    // Flags are written by the consumer only for frames of chunks already
-    // prepared, which no worker reads again.
+    // The consumer only flags frames of chunks already prepared, which no
+    // worker reads again.
     RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
                      PipelineFor(options.threads, options.cancel, 2 * kFramesPerChunk * kDaxFrameSize),
                      prepare, consume);

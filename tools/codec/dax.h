@@ -3,9 +3,11 @@
 //
 // Compression runs in two passes. PlanDaxAreas decides which frames are
 // kept uncompressed: the frames of the given byte ranges (media files), and,
-// with a size limit, every frame whose deflate at the fastest setting does not
-// come to that many bytes or less; that pass is a cheap estimate, not a full
-// compression. CompressToDax then compresses the other frames at the level.
+// with a size limit, every frame whose deflate does not come to that many bytes
+// or less. That pass is a cheap estimate, not a full compression: libdeflate's
+// fastest setting on the whole frame for the slow levels 8 and 9, on a quarter
+// of it (a slice of each sector) below, so the two passes together stay near
+// the cost of one. CompressToDax then compresses the other frames at the level.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,7 @@ struct DaxPlan {
 struct DaxPlanOptions {
     std::vector<ByteRange> keep_ranges;      // frames touching these stay uncompressed
     std::optional<std::uint32_t> size_limit;  // -a: frames deflating above this stay plain
+    int level = 9;                            // of the compression to follow
     unsigned threads = 0;
     ProgressCallback progress;
     const std::atomic<bool>* cancel = nullptr;

@@ -75,6 +75,7 @@ int Compress(ToolOutput& out, const DaxArguments& args, const std::atomic<bool>*
         plan_options.keep_ranges = ScanMedia(out, args);
     }
     plan_options.size_limit = args.size_limit;
+    plan_options.level = args.level;
     plan_options.cancel = stop;
     out.Line("Analyzing file...");
     PercentSteps analysis_steps;
