@@ -5,8 +5,7 @@
 
 namespace ostrel {
 
-TF_Pop::TF_Pop(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint) {
+TF_Pop::TF_Pop(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint) {
     setObjectName("F_Pop");
     setWindowTitle(" Advanced options ");
     auto* layout = new QVBoxLayout(this);

@@ -9,14 +9,14 @@ namespace ostrel {
 class TF_Pop : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Pop(QWidget* parent = nullptr);
 
-signals:
+  signals:
     // The pop-up is closing: the borrowed group goes back to its page.
     void closing();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 };

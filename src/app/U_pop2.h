@@ -11,15 +11,15 @@ namespace ostrel {
 class TF_Pop2 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Pop2(QWidget* parent = nullptr);
     QLabel* Label1() const { return label1_; }
     QScrollArea* ScrollBox1() const { return scrollBox1_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QScrollArea* scrollBox1_;
     QLabel* label1_;
 };

@@ -43,7 +43,9 @@ TF_Skelda::TF_Skelda(QWidget* parent)
     resize(560, 90);
 }
 
-void TF_Skelda::BB_ClearClick() { view_->clear(); }
+void TF_Skelda::BB_ClearClick() {
+    view_->clear();
+}
 
 void TF_Skelda::enterEvent(QEnterEvent* event) {
     view_->setFixedHeight(kExpandedViewHeight);

@@ -11,18 +11,18 @@ namespace ostrel {
 class TF_Skelda : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kExpandedViewHeight = 144;
     explicit TF_Skelda(QWidget* parent = nullptr);
     QTextEdit* RE_Skelda() const { return view_; }
 
     void BB_ClearClick();
 
-protected:
+  protected:
     // The view grows when the mouse comes in and keeps its height after.
     void enterEvent(QEnterEvent* event) override;
 
-private:
+  private:
     QTextEdit* view_;
     QPushButton* clear_;
     QPushButton* bitBtn1_;

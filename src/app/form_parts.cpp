@@ -3,12 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-
-#include <QIcon>
 #include <QToolButton>
 
 #include "ui/widgets/path_edit.h"
@@ -94,9 +93,8 @@ QStringList NumberItems(int first, int last) {
     return items;
 }
 
-JobButtons MakeJobButtons(QWidget* parent, const QString& goName,
-                          const QString& goPicture, const QString& pauseName,
-                          const QString& stopName) {
+JobButtons MakeJobButtons(QWidget* parent, const QString& goName, const QString& goPicture,
+                          const QString& pauseName, const QString& stopName) {
     JobButtons buttons{new PictureButton(goName, QSize(200, 74), parent),
                        new PictureButton(pauseName, QSize(48, 74), parent),
                        new PictureButton(stopName, QSize(74, 74), parent)};

@@ -41,8 +41,7 @@ struct JobButtons {
     PictureButton* pause;
     PictureButton* stop;
 };
-JobButtons MakeJobButtons(QWidget* parent, const QString& goName,
-                          const QString& goPicture, const QString& pauseName,
-                          const QString& stopName);
+JobButtons MakeJobButtons(QWidget* parent, const QString& goName, const QString& goPicture,
+                          const QString& pauseName, const QString& stopName);
 
 }  // namespace ostrel

@@ -5,7 +5,7 @@
 namespace ostrel {
 
 class JobControl {
-public:
+  public:
     virtual ~JobControl() = default;
     // Running or paused.
     virtual bool CompressionActive() const { return false; }

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     ostrel::SetDialogs(&dialogs);
     int code = 1;
     try {
-        const std::unique_ptr<ostrel::Shell> shell = ostrel::StartShell(ostrel::SystemReminderSources());
+        const std::unique_ptr<ostrel::Shell> shell =
+            ostrel::StartShell(ostrel::SystemReminderSources());
         dialogs.SetMainWindow(shell->F_MainForm.get());
         code = ostrel::RunShell(*shell);
     } catch (const std::exception& error) {

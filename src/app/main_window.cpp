@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
@@ -102,7 +102,8 @@ TF_MainForm::TF_MainForm(QWidget* parent)
         connect(preview, &PictureButton::clicked, this, &TF_MainForm::Options_Panel_PreviewClick);
     }
     if (auto* skins = findChild<QComboBox*>("CB_SKINS")) {
-        connect(skins, &QComboBox::activated, this, [this, skins] { emit skinChanged(skins->currentText()); });
+        connect(skins, &QComboBox::activated, this,
+                [this, skins] { emit skinChanged(skins->currentText()); });
     }
 
     resize(sizeHint().expandedTo(QSize(920, 680)));

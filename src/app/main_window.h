@@ -17,7 +17,7 @@ class JobControl;
 class TF_MainForm : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_MainForm(QWidget* parent = nullptr);
     ~TF_MainForm() override;
 
@@ -42,15 +42,15 @@ public:
     QTimer* Timer_PetitsPoints() const { return dotsTimer_; }
     QTimer* Timer_RefreshStringGrid() const { return gridTimer_; }
 
-signals:
+  signals:
     // The selected skin changed (the skin loader listens).
     void skinChanged(const QString& entry);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // What the close does; true when the window may close now.
     bool FormClose();
 

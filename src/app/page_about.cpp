@@ -1,16 +1,16 @@
 // The About page, the System information page and the banner above the pages.
+#include <QFontDatabase>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QFontDatabase>
-#include <QGroupBox>
-#include <QStyle>
 
 #include "app/form_parts.h"
 #include "app/pages.h"
@@ -86,7 +86,8 @@ void BuildAboutPage(QWidget* page) {
     auto* grid = new QGridLayout(top);
     grid->setContentsMargins(8, 10, 8, 4);
     grid->setVerticalSpacing(6);
-    const char* captions[] = {"L_Propos_Version_", "L_Propos_Web_", "L_Propos_Mail_", "L_Propos_Outils_"};
+    const char* captions[] = {"L_Propos_Version_", "L_Propos_Web_", "L_Propos_Mail_",
+                              "L_Propos_Outils_"};
     for (int row = 0; row < 4; ++row) {
         QLabel* label = MakeLabel(top, captions[row]);
         QFont bold = label->font();

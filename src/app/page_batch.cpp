@@ -119,7 +119,8 @@ QGroupBox* OptionsGroup(QWidget* page) {
     grid->addWidget(MakeLabel(options, "L_Lots_Taches"), 0, 2);
     grid->addWidget(MakeCombo(options, "CB_Lots_NBProc", {QString(), QString()}, -1), 0, 3);
     grid->addWidget(MakeLabel(options, "L_Lots_Priorite"), 1, 2);
-    grid->addWidget(MakeCombo(options, "CB_Lots_Priorite", {QString(), QString(), QString()}, 1), 1, 3);
+    grid->addWidget(MakeCombo(options, "CB_Lots_Priorite", {QString(), QString(), QString()}, 1), 1,
+                    3);
     grid->addWidget(MakeLabel(options, "L_Lots_Apres"), 2, 2);
     grid->addWidget(MakeCombo(options, "CB_Lots_Apres", QStringList(6, QString()), -1), 2, 3);
     auto* checks = new QGridLayout;
@@ -167,8 +168,9 @@ QGroupBox* ProgressGroup(QWidget* page) {
     total->setFixedSize(32, 102);
     row->addWidget(total);
     // No batch-wide estimate exists: these labels stay hidden.
-    for (const char* name : {"L_Lots_Progression", "L_Lots_Estimation", "L_Lots_A_4_1", "L_Lots_A_4_2",
-                             "L_Lots_A_4_3", "L_Lots_A_4_4", "L_Lots_A_2_1", "L_Lots_A_2_2"}) {
+    for (const char* name :
+         {"L_Lots_Progression", "L_Lots_Estimation", "L_Lots_A_4_1", "L_Lots_A_4_2", "L_Lots_A_4_3",
+          "L_Lots_A_4_4", "L_Lots_A_2_1", "L_Lots_A_2_2"}) {
         MakeLabel(progress, name)->hide();
     }
     return progress;

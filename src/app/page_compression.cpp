@@ -48,7 +48,8 @@ QGroupBox* IoGroup(QWidget* page, const QString& prefix) {
     return io;
 }
 
-void AddLabelled(QGridLayout* grid, int row, QWidget* parent, const QString& label, QWidget* field) {
+void AddLabelled(QGridLayout* grid, int row, QWidget* parent, const QString& label,
+                 QWidget* field) {
     grid->addWidget(MakeLabel(parent, label), row, 0);
     grid->addWidget(field, row, 1);
 }
@@ -116,7 +117,8 @@ void BuildCompressionPage(QWidget* page) {
     grid->addLayout(advanced, 2, 1);
     AddLabelled(grid, 3, options, "L_Comp_Priorite",
                 MakeCombo(options, "CB_Comp_Priorite", kPriorityForm, 1));
-    AddLabelled(grid, 4, options, "L_Comp_Apres", MakeCombo(options, "CB_Comp_Apres", kAfterForm, -1));
+    AddLabelled(grid, 4, options, "L_Comp_Apres",
+                MakeCombo(options, "CB_Comp_Apres", kAfterForm, -1));
     auto* checks = new QGridLayout;
     AddJobChecks(checks, 0, options, "Comp");
     grid->addLayout(checks, 5, 0, 1, 2);
@@ -174,7 +176,8 @@ void BuildDecompressionPage(QWidget* page) {
     auto* grid = new QGridLayout(options);
     AddLabelled(grid, 0, options, "L_Dec_Priorite",
                 MakeCombo(options, "CB_Dec_Priorite", kPriorityForm, 1));
-    AddLabelled(grid, 1, options, "L_Dec_Apres", MakeCombo(options, "CB_Dec_Apres", kAfterForm, -1));
+    AddLabelled(grid, 1, options, "L_Dec_Apres",
+                MakeCombo(options, "CB_Dec_Apres", kAfterForm, -1));
     auto* checks = new QGridLayout;
     AddJobChecks(checks, 0, options, "Dec");
     grid->addLayout(checks, 2, 0, 1, 2);

@@ -60,7 +60,8 @@ QGroupBox* CisoGroup(QWidget* tab) {
     tools->addStretch();
     QLabel* logo = MakeLabel(group, "PNG_Options_Ciso_Logo");
     logo->setPixmap(group->style()->standardIcon(QStyle::SP_DriveCDIcon).pixmap(24, 24));
-    QLabel* web = MakeLabel(group, "skelda_http", QString::fromStdString(SiteAddress()) + "/skelda");
+    QLabel* web =
+        MakeLabel(group, "skelda_http", QString::fromStdString(SiteAddress()) + "/skelda");
     web->setProperty("tag", 1);
     web->setCursor(Qt::PointingHandCursor);
     QFont underlined = web->font();
@@ -89,7 +90,8 @@ QGroupBox* CisoGroup(QWidget* tab) {
     QLabel* qualityLabel = MakeLabel(group, "L_Options_Ciso_Qualite");
     qualityLabel->hide();
     qualityLabel->setEnabled(false);
-    QComboBox* quality = MakeCombo(group, "CB_Options_Ciso_Qualite", NumberItems(1, 9) << QString(), 0);
+    QComboBox* quality =
+        MakeCombo(group, "CB_Options_Ciso_Qualite", NumberItems(1, 9) << QString(), 0);
     quality->hide();
     quality->setEnabled(false);
     settings->setColumnStretch(6, 1);
@@ -105,8 +107,8 @@ QGroupBox* CisoGroup(QWidget* tab) {
         matrix->addWidget(header, 0, c + 1);
         skeldaOnly << header;
     }
-    const char* rows[] = {"L_Options_Ciso_VideoFiles", "L_Options_Ciso_AudioFiles", "L_Options_Ciso_Ext",
-                          "L_Options_Ciso_Update", "L_Options_Ciso_Boot"};
+    const char* rows[] = {"L_Options_Ciso_VideoFiles", "L_Options_Ciso_AudioFiles",
+                          "L_Options_Ciso_Ext", "L_Options_Ciso_Update", "L_Options_Ciso_Boot"};
     for (int r = 0; r < 5; ++r) {
         QLabel* label = MakeLabel(group, rows[r], r == 4 ? "Boot.bin" : QString());
         skeldaOnly << label;
@@ -167,7 +169,8 @@ QGroupBox* JisoGroup(QWidget* tab) {
     grid->addWidget(MakeLabel(group, "L_Options_Jiso_Niv"), 1, 0);
     grid->addWidget(MakeCombo(group, "CB_Options_JISO_Level", NumberItems(1, 9), 8), 1, 1);
     grid->addWidget(MakeLabel(group, "L_Options_Jiso_Bloc"), 2, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_JISO_Blocs", {"2048", "4096", "8192", "16384"}, 0), 2, 1);
+    grid->addWidget(MakeCombo(group, "CB_Options_JISO_Blocs", {"2048", "4096", "8192", "16384"}, 0),
+                    2, 1);
     grid->addWidget(MakeLabel(group, "L_Options_Jiso_Seuil"), 3, 0);
     grid->addWidget(MakeCombo(group, "CB_Options_JISO_Seuil", TenthItems(), 10), 3, 1);
     grid->addWidget(MakeCheck(group, "CB_Options_JISO_Header", false), 4, 0, 1, 2);
@@ -202,10 +205,11 @@ void BuildLanguageTab(QWidget* tab) {
 
     QGroupBox* transparency = MakeGroup(tab, "GB_Transparence");
     auto* grid = new QGridLayout(transparency);
-    const std::pair<const char*, const char*> sliders[] = {{"L_Options_TR_Princ", "TB_Options_Main"},
-                                                           {"L_Options_TR_Batch", "TB_Options_Batch"},
-                                                           {"L_Options_TR_CPU", "TB_Options_VU"},
-                                                           {"L_Options_TR_Options", "TB_Options_Compresseur"}};
+    const std::pair<const char*, const char*> sliders[] = {
+        {"L_Options_TR_Princ", "TB_Options_Main"},
+        {"L_Options_TR_Batch", "TB_Options_Batch"},
+        {"L_Options_TR_CPU", "TB_Options_VU"},
+        {"L_Options_TR_Options", "TB_Options_Compresseur"}};
     int row = 0;
     for (const auto& [label, slider] : sliders) {
         grid->addWidget(MakeLabel(transparency, label), row++, 0);
@@ -226,7 +230,8 @@ void BuildSkinsTab(QWidget* tab) {
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(description, 1, 0);
-    auto* preview = new PictureButton("Options_Panel_Preview", "Preview", "L_SelectSkin", QSize(200, 74), group);
+    auto* preview = new PictureButton("Options_Panel_Preview", "Preview", "L_SelectSkin",
+                                      QSize(200, 74), group);
     preview->SetPicture(BuiltInPicture("PNGCompresser"));
     grid->addWidget(preview, 0, 1, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(0, 1);

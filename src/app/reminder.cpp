@@ -17,7 +17,8 @@ constexpr int kRange = 110;
 int ReminderChance(std::chrono::sys_days today) {
     const long days = static_cast<long>((today - kReference).count());
     const long q = days / kPeriodDays;
-    return static_cast<int>(std::trunc(100.0 / (std::exp(5.0 - static_cast<double>(q) * 0.5) + 1.0)));
+    return static_cast<int>(
+        std::trunc(100.0 / (std::exp(5.0 - static_cast<double>(q) * 0.5) + 1.0)));
 }
 
 ReminderSources SystemReminderSources() {

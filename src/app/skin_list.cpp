@@ -9,7 +9,8 @@ namespace ostrel {
 
 std::vector<std::string> SkinFolders() {
     const std::filesystem::path program(ProgramFolder());
-    return {(program.parent_path() / "share" / "ostrel" / "skins").string(), (program / "skins").string()};
+    return {(program.parent_path() / "share" / "ostrel" / "skins").string(),
+            (program / "skins").string()};
 }
 
 std::vector<std::string> SkinEntries() {

@@ -1,26 +1,26 @@
 // Every named control of every window exists with its kind and its state at
 // rest; the main window fits a 1366 x 768 screen in every language.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QTest>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -59,141 +59,290 @@ struct Expect {
 // The main window's controls.
 const Expect kMainForm[] = {
     {"PC_Principal", "QTabWidget"},
-    {"TS_Compression", "QWidget"}, {"TS_Decompression", "QWidget"}, {"TS_Lots", "QWidget"},
-    {"TS_Options", "QWidget"}, {"TS_Apropos", "QWidget"}, {"TS_InfoSys", "QWidget"},
+    {"TS_Compression", "QWidget"},
+    {"TS_Decompression", "QWidget"},
+    {"TS_Lots", "QWidget"},
+    {"TS_Options", "QWidget"},
+    {"TS_Apropos", "QWidget"},
+    {"TS_InfoSys", "QWidget"},
     {"RE_Debug", "QTextEdit", kAny, kHidden},
-    {"Timer_PetitsPoints", "QTimer"}, {"Timer_RefreshStringGrid", "QTimer"},
-    {"I_Logo_Gauche", "QLabel"}, {"I_Banniere", "QLabel"}, {"I_Logo_Droite", "QLabel"},
-    {"L_Version", "QLabel"}, {"L_Mail", "QLabel"},
+    {"Timer_PetitsPoints", "QTimer"},
+    {"Timer_RefreshStringGrid", "QTimer"},
+    {"I_Logo_Gauche", "QLabel"},
+    {"I_Banniere", "QLabel"},
+    {"I_Logo_Droite", "QLabel"},
+    {"L_Version", "QLabel"},
+    {"L_Mail", "QLabel"},
     // Compression page.
-    {"GB_Comp_IO", "QGroupBox"}, {"LE_Comp_Input", "QLineEdit"}, {"LE_Comp_Output", "QLineEdit"},
-    {"CBE_LE_Comp_Input", "QComboBox", kAny, kHidden}, {"CBE_LE_Comp_Output", "QComboBox", kAny, kHidden},
-    {"BB_Comp_Open", "QToolButton"}, {"BB_Comp_Save", "QToolButton"},
-    {"L_Comp_InputCRC32", "QLabel"}, {"L_Comp_OutputCRC32", "QLabel"},
-    {"GB_Comp_Options", "QGroupBox"}, {"L_Comp_Format", "QLabel"}, {"CB_Comp_Format", "QComboBox", 0},
-    {"L_Comp_Niveau", "QLabel"}, {"CS_Comp_Niveau", "QSpinBox", 9}, {"L_Comp_PlusRapide", "QLabel"},
-    {"L_Comp_Meilleur", "QLabel"}, {"L_Comp_Avance", "QLabel"}, {"B_Comp_Avance", "QToolButton"},
-    {"L_Comp_Priorite", "QLabel"}, {"CB_Comp_Priorite", "QComboBox", 1}, {"L_Comp_Apres", "QLabel"},
-    {"CB_Comp_Apres", "QComboBox", 0}, {"CB_Comp_Veille", "QCheckBox", 0}, {"CB_Comp_Suppr", "QCheckBox", 0},
-    {"CB_Comp_EnvoyerPSP", "QCheckBox", 0}, {"CB_Comp_Log", "QCheckBox", 0},
-    {"GB_Comp_Etat", "QGroupBox"}, {"L_Comp_FAC", "QLabel"}, {"L_Comp_FDS", "QLabel"},
-    {"L_Comp_Input", "QLabel"}, {"L_Comp_Output", "QLabel"}, {"L_Comp_PDLC", "QLabel"},
-    {"CG_Comp", "ostrel::TCGauge", 0}, {"L_Comp_Estimation_Temps", "QLabel"}, {"L_Comp_TauxC", "QLabel"},
-    {"Pie_Comp", "ostrel::RatioPie"}, {"PieBack_Comp", "ostrel::RatioPie"}, {"L_Comp_Taux", "QLabel"},
-    {"L_Comp_Taille", "QLabel"}, {"L_Comp_DAX_Log", "QLabel", kAny, kHidden}, {"L_Comp_Etat", "QLabel"},
+    {"GB_Comp_IO", "QGroupBox"},
+    {"LE_Comp_Input", "QLineEdit"},
+    {"LE_Comp_Output", "QLineEdit"},
+    {"CBE_LE_Comp_Input", "QComboBox", kAny, kHidden},
+    {"CBE_LE_Comp_Output", "QComboBox", kAny, kHidden},
+    {"BB_Comp_Open", "QToolButton"},
+    {"BB_Comp_Save", "QToolButton"},
+    {"L_Comp_InputCRC32", "QLabel"},
+    {"L_Comp_OutputCRC32", "QLabel"},
+    {"GB_Comp_Options", "QGroupBox"},
+    {"L_Comp_Format", "QLabel"},
+    {"CB_Comp_Format", "QComboBox", 0},
+    {"L_Comp_Niveau", "QLabel"},
+    {"CS_Comp_Niveau", "QSpinBox", 9},
+    {"L_Comp_PlusRapide", "QLabel"},
+    {"L_Comp_Meilleur", "QLabel"},
+    {"L_Comp_Avance", "QLabel"},
+    {"B_Comp_Avance", "QToolButton"},
+    {"L_Comp_Priorite", "QLabel"},
+    {"CB_Comp_Priorite", "QComboBox", 1},
+    {"L_Comp_Apres", "QLabel"},
+    {"CB_Comp_Apres", "QComboBox", 0},
+    {"CB_Comp_Veille", "QCheckBox", 0},
+    {"CB_Comp_Suppr", "QCheckBox", 0},
+    {"CB_Comp_EnvoyerPSP", "QCheckBox", 0},
+    {"CB_Comp_Log", "QCheckBox", 0},
+    {"GB_Comp_Etat", "QGroupBox"},
+    {"L_Comp_FAC", "QLabel"},
+    {"L_Comp_FDS", "QLabel"},
+    {"L_Comp_Input", "QLabel"},
+    {"L_Comp_Output", "QLabel"},
+    {"L_Comp_PDLC", "QLabel"},
+    {"CG_Comp", "ostrel::TCGauge", 0},
+    {"L_Comp_Estimation_Temps", "QLabel"},
+    {"L_Comp_TauxC", "QLabel"},
+    {"Pie_Comp", "ostrel::RatioPie"},
+    {"PieBack_Comp", "ostrel::RatioPie"},
+    {"L_Comp_Taux", "QLabel"},
+    {"L_Comp_Taille", "QLabel"},
+    {"L_Comp_DAX_Log", "QLabel", kAny, kHidden},
+    {"L_Comp_Etat", "QLabel"},
     {"BB_Comp_VU", "QToolButton"},
-    {"BB_Comp_Compress_Panel", "ostrel::PictureButton"}, {"BB_Comp_Compress_Image", "QLabel"},
+    {"BB_Comp_Compress_Panel", "ostrel::PictureButton"},
+    {"BB_Comp_Compress_Image", "QLabel"},
     {"BB_Comp_Compress_Caption", "QLabel"},
     {"BB_Comp_Pause_Panel", "ostrel::PictureButton", kAny, kDisabled},
-    {"BB_Comp_Pause_Image", "QLabel", kAny, kDisabled}, {"BB_Comp_Pause_Caption", "QLabel", kAny, kDisabled},
+    {"BB_Comp_Pause_Image", "QLabel", kAny, kDisabled},
+    {"BB_Comp_Pause_Caption", "QLabel", kAny, kDisabled},
     {"BB_Comp_Stop_Panel", "ostrel::PictureButton", kAny, kDisabled},
-    {"BB_Comp_Stop_Image", "QLabel", kAny, kDisabled}, {"BB_Comp_Stop_Caption", "QLabel", kAny, kDisabled},
+    {"BB_Comp_Stop_Image", "QLabel", kAny, kDisabled},
+    {"BB_Comp_Stop_Caption", "QLabel", kAny, kDisabled},
     // Decompression page.
-    {"GB_Dec_IO", "QGroupBox"}, {"LE_Dec_Input", "QLineEdit"}, {"LE_Dec_Output", "QLineEdit"},
-    {"CBE_LE_Dec_Input", "QComboBox", kAny, kHidden}, {"CBE_LE_Dec_Output", "QComboBox", kAny, kHidden},
-    {"BB_Dec_Open", "QToolButton"}, {"BB_Dec_Save", "QToolButton"},
-    {"L_Dec_InputCRC32", "QLabel"}, {"L_Dec_OutputCRC32", "QLabel"},
-    {"GB_Dec_Options", "QGroupBox"}, {"L_Dec_Priorite", "QLabel"}, {"CB_Dec_Priorite", "QComboBox", 1},
-    {"L_Dec_Apres", "QLabel"}, {"CB_Dec_Apres", "QComboBox", 0}, {"CB_Dec_Veille", "QCheckBox", 0},
-    {"CB_Dec_Suppr", "QCheckBox", 0}, {"CB_Dec_EnvoyerPSP", "QCheckBox", 0}, {"CB_Dec_Log", "QCheckBox", 0},
-    {"GB_Dec_Etat", "QGroupBox"}, {"L_Dec_FAD", "QLabel"}, {"L_Dec_FDS", "QLabel"}, {"L_Dec_Input", "QLabel"},
-    {"L_Dec_Output", "QLabel"}, {"L_Dec_PDLD", "QLabel"}, {"CG_Dec", "ostrel::TCGauge", 0},
-    {"L_Dec_Estimation_Temps", "QLabel"}, {"BB_Dec_VU", "QToolButton"},
-    {"BB_Dec_Decompress_Panel", "ostrel::PictureButton"}, {"BB_Dec_Decompress_Image", "QLabel"},
+    {"GB_Dec_IO", "QGroupBox"},
+    {"LE_Dec_Input", "QLineEdit"},
+    {"LE_Dec_Output", "QLineEdit"},
+    {"CBE_LE_Dec_Input", "QComboBox", kAny, kHidden},
+    {"CBE_LE_Dec_Output", "QComboBox", kAny, kHidden},
+    {"BB_Dec_Open", "QToolButton"},
+    {"BB_Dec_Save", "QToolButton"},
+    {"L_Dec_InputCRC32", "QLabel"},
+    {"L_Dec_OutputCRC32", "QLabel"},
+    {"GB_Dec_Options", "QGroupBox"},
+    {"L_Dec_Priorite", "QLabel"},
+    {"CB_Dec_Priorite", "QComboBox", 1},
+    {"L_Dec_Apres", "QLabel"},
+    {"CB_Dec_Apres", "QComboBox", 0},
+    {"CB_Dec_Veille", "QCheckBox", 0},
+    {"CB_Dec_Suppr", "QCheckBox", 0},
+    {"CB_Dec_EnvoyerPSP", "QCheckBox", 0},
+    {"CB_Dec_Log", "QCheckBox", 0},
+    {"GB_Dec_Etat", "QGroupBox"},
+    {"L_Dec_FAD", "QLabel"},
+    {"L_Dec_FDS", "QLabel"},
+    {"L_Dec_Input", "QLabel"},
+    {"L_Dec_Output", "QLabel"},
+    {"L_Dec_PDLD", "QLabel"},
+    {"CG_Dec", "ostrel::TCGauge", 0},
+    {"L_Dec_Estimation_Temps", "QLabel"},
+    {"BB_Dec_VU", "QToolButton"},
+    {"BB_Dec_Decompress_Panel", "ostrel::PictureButton"},
+    {"BB_Dec_Decompress_Image", "QLabel"},
     {"BB_Dec_Decompress_Caption", "QLabel"},
     {"BB_Dec_Pause_Panel", "ostrel::PictureButton", kAny, kDisabled},
     {"BB_Dec_Pause_Caption", "QLabel", kAny, kDisabled},
     {"BB_Dec_Stop_Panel", "ostrel::PictureButton", kAny, kDisabled},
     {"BB_Dec_Stop_Caption", "QLabel", kAny, kDisabled},
     // Batch page.
-    {"GB_Lots_Fichiers", "QGroupBox"}, {"BB_Lots_Open", "QToolButton"}, {"L_Lots_Ajout_Fichiers", "QLabel"},
-    {"BB_Lots_Rep", "QToolButton"}, {"L_Lots_Ajout_Rep", "QLabel"}, {"CB_Lots_SousDossiers", "QCheckBox", 1},
-    {"CB_Lots_Iso", "QCheckBox", 1}, {"CB_Lots_Cso", "QCheckBox", 0}, {"CB_Lots_Dax", "QCheckBox", 0},
-    {"CB_Lots_Jiso", "QCheckBox", 0}, {"LE_Lots_DirSave", "QLineEdit"},
-    {"CBE_LE_Lots_DirSave", "QComboBox", kAny, kHidden}, {"BB_Lots_Sauve", "QToolButton"},
-    {"SB_Lots", "QScrollArea"}, {"CLB_Lots_Fichiers", "QListWidget", 0},
-    {"PopupMenu1", "QMenu"}, {"PM_CheckAll", "QAction"}, {"PM_CheckNone", "QAction"},
-    {"PM_DeleteAll", "QAction"}, {"PM_TrierParNom", "QAction"}, {"PM_TrierTaille", "QAction"},
+    {"GB_Lots_Fichiers", "QGroupBox"},
+    {"BB_Lots_Open", "QToolButton"},
+    {"L_Lots_Ajout_Fichiers", "QLabel"},
+    {"BB_Lots_Rep", "QToolButton"},
+    {"L_Lots_Ajout_Rep", "QLabel"},
+    {"CB_Lots_SousDossiers", "QCheckBox", 1},
+    {"CB_Lots_Iso", "QCheckBox", 1},
+    {"CB_Lots_Cso", "QCheckBox", 0},
+    {"CB_Lots_Dax", "QCheckBox", 0},
+    {"CB_Lots_Jiso", "QCheckBox", 0},
+    {"LE_Lots_DirSave", "QLineEdit"},
+    {"CBE_LE_Lots_DirSave", "QComboBox", kAny, kHidden},
+    {"BB_Lots_Sauve", "QToolButton"},
+    {"SB_Lots", "QScrollArea"},
+    {"CLB_Lots_Fichiers", "QListWidget", 0},
+    {"PopupMenu1", "QMenu"},
+    {"PM_CheckAll", "QAction"},
+    {"PM_CheckNone", "QAction"},
+    {"PM_DeleteAll", "QAction"},
+    {"PM_TrierParNom", "QAction"},
+    {"PM_TrierTaille", "QAction"},
     {"PM_SauverListe", "QAction"},
-    {"GB_Lots_Options", "QGroupBox"}, {"L_Lots_Format", "QLabel"}, {"CB_Lots_Format", "QComboBox", 0},
-    {"L_Lots_Niveau", "QLabel"}, {"CS_Lots_Niveau", "QSpinBox", 9}, {"L_Lots_Avance", "QLabel"},
-    {"B_Lots_Avance", "QToolButton"}, {"L_Lots_Taches", "QLabel"}, {"CB_Lots_NBProc", "QComboBox", 0},
-    {"L_Lots_Priorite", "QLabel"}, {"CB_Lots_Priorite", "QComboBox", 1}, {"L_Lots_Apres", "QLabel"},
-    {"CB_Lots_Apres", "QComboBox", 0}, {"CB_Lots_Veille", "QCheckBox", 0}, {"CB_Lots_Suppr", "QCheckBox", 0},
-    {"CB_Lots_EnvoyerPSP", "QCheckBox", 0, kDisabled}, {"CB_Lots_Log", "QCheckBox", 0, kDisabled},
-    {"GB_Lots_Avancement", "QGroupBox"}, {"SG_Lots_Resultats", "QTableWidget", 3},
+    {"GB_Lots_Options", "QGroupBox"},
+    {"L_Lots_Format", "QLabel"},
+    {"CB_Lots_Format", "QComboBox", 0},
+    {"L_Lots_Niveau", "QLabel"},
+    {"CS_Lots_Niveau", "QSpinBox", 9},
+    {"L_Lots_Avance", "QLabel"},
+    {"B_Lots_Avance", "QToolButton"},
+    {"L_Lots_Taches", "QLabel"},
+    {"CB_Lots_NBProc", "QComboBox", 0},
+    {"L_Lots_Priorite", "QLabel"},
+    {"CB_Lots_Priorite", "QComboBox", 1},
+    {"L_Lots_Apres", "QLabel"},
+    {"CB_Lots_Apres", "QComboBox", 0},
+    {"CB_Lots_Veille", "QCheckBox", 0},
+    {"CB_Lots_Suppr", "QCheckBox", 0},
+    {"CB_Lots_EnvoyerPSP", "QCheckBox", 0, kDisabled},
+    {"CB_Lots_Log", "QCheckBox", 0, kDisabled},
+    {"GB_Lots_Avancement", "QGroupBox"},
+    {"SG_Lots_Resultats", "QTableWidget", 3},
     {"CG_Lots_Total", "ostrel::TCGauge", 0},
-    {"L_Lots_Progression", "QLabel", kAny, kHidden}, {"L_Lots_Estimation", "QLabel", kAny, kHidden},
-    {"L_Lots_A_4_1", "QLabel", kAny, kHidden}, {"L_Lots_A_2_2", "QLabel", kAny, kHidden},
-    {"BB_Lots_VU", "QToolButton"}, {"BB_Lots_Go_Panel", "ostrel::PictureButton"},
-    {"BB_Lots_Go_Image", "QLabel"}, {"BB_Lots_Go_Caption", "QLabel"},
+    {"L_Lots_Progression", "QLabel", kAny, kHidden},
+    {"L_Lots_Estimation", "QLabel", kAny, kHidden},
+    {"L_Lots_A_4_1", "QLabel", kAny, kHidden},
+    {"L_Lots_A_2_2", "QLabel", kAny, kHidden},
+    {"BB_Lots_VU", "QToolButton"},
+    {"BB_Lots_Go_Panel", "ostrel::PictureButton"},
+    {"BB_Lots_Go_Image", "QLabel"},
+    {"BB_Lots_Go_Caption", "QLabel"},
     {"BB_Lots_Pause_Panel", "ostrel::PictureButton", kAny, kDisabled},
     {"BB_Lots_Pause_Caption", "QLabel", kAny, kDisabled},
     {"BB_Lots_Stop_Panel", "ostrel::PictureButton", kAny, kDisabled},
     {"BB_Lots_Stop_Image", "QLabel", kAny, kDisabled},
     {"BB_Lots_Stop_Caption", "QLabel", kAny, kDisabled},
     // Options page.
-    {"GB_Options_Avancees", "QGroupBox"}, {"PC_OptionsAvancees", "QTabWidget"},
-    {"TS_Options_CISO", "QWidget"}, {"TS_Options_DAXJSO", "QWidget"}, {"TS_Options_Page1", "QWidget"},
-    {"TS_Options_Page2", "QWidget"}, {"TS_Options_Langue", "QWidget"}, {"TS_Options_Skins", "QWidget"},
-    {"GB_Options_CISO", "QGroupBox"}, {"RB_Options_Ciso", "QRadioButton", 1},
-    {"RB_Options_Skelda", "QRadioButton", 0}, {"B_Options_CISO_More", "QToolButton"},
-    {"PNG_Options_Ciso_Logo", "QLabel", kAny, kDisabled}, {"skelda_http", "QLabel", kAny, kDisabled},
-    {"L_Options_Ciso_Comp", "QLabel"}, {"CB_Options_Ciso_Level", "QComboBox", 8},
-    {"L_Options_Ciso_Seuil", "QLabel", kAny, kDisabled}, {"CB_Options_Ciso_Seuil", "QComboBox", 99, kDisabled},
-    {"CB_Options_Ciso_MT", "QCheckBox", 0, kDisabled}, {"CB_Options_Ciso_Opt", "QCheckBox", 1, kDisabled},
+    {"GB_Options_Avancees", "QGroupBox"},
+    {"PC_OptionsAvancees", "QTabWidget"},
+    {"TS_Options_CISO", "QWidget"},
+    {"TS_Options_DAXJSO", "QWidget"},
+    {"TS_Options_Page1", "QWidget"},
+    {"TS_Options_Page2", "QWidget"},
+    {"TS_Options_Langue", "QWidget"},
+    {"TS_Options_Skins", "QWidget"},
+    {"GB_Options_CISO", "QGroupBox"},
+    {"RB_Options_Ciso", "QRadioButton", 1},
+    {"RB_Options_Skelda", "QRadioButton", 0},
+    {"B_Options_CISO_More", "QToolButton"},
+    {"PNG_Options_Ciso_Logo", "QLabel", kAny, kDisabled},
+    {"skelda_http", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_Comp", "QLabel"},
+    {"CB_Options_Ciso_Level", "QComboBox", 8},
+    {"L_Options_Ciso_Seuil", "QLabel", kAny, kDisabled},
+    {"CB_Options_Ciso_Seuil", "QComboBox", 99, kDisabled},
+    {"CB_Options_Ciso_MT", "QCheckBox", 0, kDisabled},
+    {"CB_Options_Ciso_Opt", "QCheckBox", 1, kDisabled},
     {"CB_Options_Ciso_Estimation", "QCheckBox", 0, kHidden | kDisabled},
     {"L_Options_Ciso_Qualite", "QLabel", kAny, kHidden | kDisabled},
     {"CB_Options_Ciso_Qualite", "QComboBox", 0, kHidden | kDisabled},
-    {"L_Options_Ciso_Compress", "QLabel", kAny, kDisabled}, {"L_Options_Ciso_DoNotCompress", "QLabel", kAny, kDisabled},
-    {"L_Options_Ciso_DoNotWrite", "QLabel", kAny, kDisabled}, {"L_Options_Ciso_VideoFiles", "QLabel", kAny, kDisabled},
-    {"L_Options_Ciso_AudioFiles", "QLabel", kAny, kDisabled}, {"L_Options_Ciso_Ext", "QLabel", kAny, kDisabled},
-    {"L_Options_Ciso_Update", "QLabel", kAny, kDisabled}, {"E_Options_Ciso_Ext", "QLineEdit", kAny, kDisabled},
-    {"RB_Options_1", "QRadioButton", 1, kDisabled}, {"RB_Options_2", "QRadioButton", 0, kDisabled},
-    {"RB_Options_3", "QRadioButton", 0, kDisabled}, {"RB_Options_4", "QRadioButton", 1, kDisabled},
-    {"RB_Options_5", "QRadioButton", 0, kDisabled}, {"RB_Options_6", "QRadioButton", 0, kDisabled},
-    {"RB_Options_7", "QRadioButton", 1, kHidden | kDisabled}, {"RB_Options_8", "QRadioButton", 0, kDisabled},
-    {"RB_Options_9", "QRadioButton", 0, kDisabled}, {"RB_Options_10", "QRadioButton", 1, kDisabled},
-    {"RB_Options_11", "QRadioButton", 0, kHidden | kDisabled}, {"RB_Options_12", "QRadioButton", 0, kDisabled},
-    {"RB_Options_13", "QRadioButton", 1, kDisabled}, {"RB_Options_14", "QRadioButton", 0, kHidden | kDisabled},
+    {"L_Options_Ciso_Compress", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_DoNotCompress", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_DoNotWrite", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_VideoFiles", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_AudioFiles", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_Ext", "QLabel", kAny, kDisabled},
+    {"L_Options_Ciso_Update", "QLabel", kAny, kDisabled},
+    {"E_Options_Ciso_Ext", "QLineEdit", kAny, kDisabled},
+    {"RB_Options_1", "QRadioButton", 1, kDisabled},
+    {"RB_Options_2", "QRadioButton", 0, kDisabled},
+    {"RB_Options_3", "QRadioButton", 0, kDisabled},
+    {"RB_Options_4", "QRadioButton", 1, kDisabled},
+    {"RB_Options_5", "QRadioButton", 0, kDisabled},
+    {"RB_Options_6", "QRadioButton", 0, kDisabled},
+    {"RB_Options_7", "QRadioButton", 1, kHidden | kDisabled},
+    {"RB_Options_8", "QRadioButton", 0, kDisabled},
+    {"RB_Options_9", "QRadioButton", 0, kDisabled},
+    {"RB_Options_10", "QRadioButton", 1, kDisabled},
+    {"RB_Options_11", "QRadioButton", 0, kHidden | kDisabled},
+    {"RB_Options_12", "QRadioButton", 0, kDisabled},
+    {"RB_Options_13", "QRadioButton", 1, kDisabled},
+    {"RB_Options_14", "QRadioButton", 0, kHidden | kDisabled},
     {"RB_Options_15", "QRadioButton", 0, kDisabled},
-    {"GB_Options_DAX", "QGroupBox"}, {"L_Options_Dax_C", "QLabel"}, {"CB_Options_DAX_Level", "QComboBox", 8},
-    {"L_Options_Dax_NC", "QLabel"}, {"CB_Options_DAX_NC", "QComboBox", 0}, {"CB_Options_DAX_Vid", "QCheckBox", 0},
-    {"CB_Options_DAX_Aud", "QCheckBox", 0}, {"B_Options_DAX_More", "QToolButton"},
-    {"GB_Options_JISO", "QGroupBox"}, {"L_Options_Algo", "QLabel"}, {"CB_Options_JISO_Algo", "QComboBox", 0},
-    {"L_Options_Jiso_Niv", "QLabel"}, {"CB_Options_JISO_Level", "QComboBox", 8}, {"L_Options_Jiso_Bloc", "QLabel"},
-    {"CB_Options_JISO_Blocs", "QComboBox", 0}, {"L_Options_Jiso_Seuil", "QLabel"},
-    {"CB_Options_JISO_Seuil", "QComboBox", 10}, {"CB_Options_JISO_Header", "QCheckBox", 0},
-    {"CB_Options_JISO_Simul", "QCheckBox", 0, kDisabled}, {"B_Options_JISO_More", "QToolButton"},
-    {"CB_Options_RemplissageAutomatique", "QCheckBox", 0}, {"CB_Options_RetourDossier", "QCheckBox", 1},
-    {"CB_Options_ForcerKillHalt", "QCheckBox", 1}, {"CB_Options_PermettreHP", "QCheckBox", 0},
-    {"CB_Options_KillBeforeQuit", "QCheckBox", 1}, {"CB_Options_Collision", "QCheckBox", 1},
-    {"CB_Options_Redirection", "QCheckBox", 0}, {"CB_Options_ConfirmeStopOperation", "QCheckBox", 1},
-    {"CB_Options_ConfirmeSuppr", "QCheckBox", 1}, {"CB_Options_SupprDefinitive", "QCheckBox", 0},
+    {"GB_Options_DAX", "QGroupBox"},
+    {"L_Options_Dax_C", "QLabel"},
+    {"CB_Options_DAX_Level", "QComboBox", 8},
+    {"L_Options_Dax_NC", "QLabel"},
+    {"CB_Options_DAX_NC", "QComboBox", 0},
+    {"CB_Options_DAX_Vid", "QCheckBox", 0},
+    {"CB_Options_DAX_Aud", "QCheckBox", 0},
+    {"B_Options_DAX_More", "QToolButton"},
+    {"GB_Options_JISO", "QGroupBox"},
+    {"L_Options_Algo", "QLabel"},
+    {"CB_Options_JISO_Algo", "QComboBox", 0},
+    {"L_Options_Jiso_Niv", "QLabel"},
+    {"CB_Options_JISO_Level", "QComboBox", 8},
+    {"L_Options_Jiso_Bloc", "QLabel"},
+    {"CB_Options_JISO_Blocs", "QComboBox", 0},
+    {"L_Options_Jiso_Seuil", "QLabel"},
+    {"CB_Options_JISO_Seuil", "QComboBox", 10},
+    {"CB_Options_JISO_Header", "QCheckBox", 0},
+    {"CB_Options_JISO_Simul", "QCheckBox", 0, kDisabled},
+    {"B_Options_JISO_More", "QToolButton"},
+    {"CB_Options_RemplissageAutomatique", "QCheckBox", 0},
+    {"CB_Options_RetourDossier", "QCheckBox", 1},
+    {"CB_Options_ForcerKillHalt", "QCheckBox", 1},
+    {"CB_Options_PermettreHP", "QCheckBox", 0},
+    {"CB_Options_KillBeforeQuit", "QCheckBox", 1},
+    {"CB_Options_Collision", "QCheckBox", 1},
+    {"CB_Options_Redirection", "QCheckBox", 0},
+    {"CB_Options_ConfirmeStopOperation", "QCheckBox", 1},
+    {"CB_Options_ConfirmeSuppr", "QCheckBox", 1},
+    {"CB_Options_SupprDefinitive", "QCheckBox", 0},
     {"CB_Options_SupprimerIncomplet", "QCheckBox", 1},
     {"CB_Options_ConfirmeMiseEnVeille", "QCheckBox", 0, kDisabled},
     {"CB_Options_DelaiAvantEteindre", "QCheckBox", 0, kDisabled},
     {"CB_Options_Temps", "QComboBox", 1, kHidden | kDisabled},
-    {"GB_Transparence", "QGroupBox"}, {"L_Options_TR_Princ", "QLabel"}, {"TB_Options_Main", "QSlider", 255},
-    {"L_Options_TR_Batch", "QLabel"}, {"TB_Options_Batch", "QSlider", 255}, {"L_Options_TR_CPU", "QLabel"},
-    {"TB_Options_VU", "QSlider", 255}, {"L_Options_TR_Options", "QLabel"},
+    {"GB_Transparence", "QGroupBox"},
+    {"L_Options_TR_Princ", "QLabel"},
+    {"TB_Options_Main", "QSlider", 255},
+    {"L_Options_TR_Batch", "QLabel"},
+    {"TB_Options_Batch", "QSlider", 255},
+    {"L_Options_TR_CPU", "QLabel"},
+    {"TB_Options_VU", "QSlider", 255},
+    {"L_Options_TR_Options", "QLabel"},
     {"TB_Options_Compresseur", "QSlider", 255},
-    {"GB_Options_Skin", "QGroupBox"}, {"CB_SKINS", "QComboBox"}, {"Label10", "QLabel"},
-    {"Options_Panel_Preview", "ostrel::PictureButton"}, {"Preview", "QLabel"}, {"L_SelectSkin", "QLabel"},
-    {"GB_RepDef", "QGroupBox"}, {"LE_Options_RepIso", "QLineEdit"}, {"LE_Options_RepCso", "QLineEdit"},
-    {"LE_Options_RepTemp", "QLineEdit", kAny, kHidden}, {"LE_Options_RepIsoPsp", "QLineEdit"},
-    {"CBE_LE_Options_RepIso", "QComboBox", kAny, kHidden}, {"CBE_LE_Options_RepIsoPsp", "QComboBox", kAny, kHidden},
-    {"BB_Options_Isos", "QToolButton"}, {"BB_Options_Cso", "QToolButton"},
-    {"BB_Options_Temp", "QToolButton", kAny, kHidden}, {"BB_Options_RepIsoPsp", "QToolButton"},
-    {"L_Options_LettrePsp", "QLabel"}, {"CB_Options_LettrePSP", "QComboBox", -1},
+    {"GB_Options_Skin", "QGroupBox"},
+    {"CB_SKINS", "QComboBox"},
+    {"Label10", "QLabel"},
+    {"Options_Panel_Preview", "ostrel::PictureButton"},
+    {"Preview", "QLabel"},
+    {"L_SelectSkin", "QLabel"},
+    {"GB_RepDef", "QGroupBox"},
+    {"LE_Options_RepIso", "QLineEdit"},
+    {"LE_Options_RepCso", "QLineEdit"},
+    {"LE_Options_RepTemp", "QLineEdit", kAny, kHidden},
+    {"LE_Options_RepIsoPsp", "QLineEdit"},
+    {"CBE_LE_Options_RepIso", "QComboBox", kAny, kHidden},
+    {"CBE_LE_Options_RepIsoPsp", "QComboBox", kAny, kHidden},
+    {"BB_Options_Isos", "QToolButton"},
+    {"BB_Options_Cso", "QToolButton"},
+    {"BB_Options_Temp", "QToolButton", kAny, kHidden},
+    {"BB_Options_RepIsoPsp", "QToolButton"},
+    {"L_Options_LettrePsp", "QLabel"},
+    {"CB_Options_LettrePSP", "QComboBox", -1},
     {"B_Options_Detecter", "QPushButton"},
     // About page.
-    {"I_Propos", "QLabel"}, {"L_Propos_Version_", "QLabel"}, {"L_Propos_Version", "QLabel"},
-    {"L_Propos_Web_", "QLabel"}, {"L_Propos_Web", "QLabel"}, {"L_Propos_Mail_", "QLabel"},
-    {"L_Propos_Mail", "QLabel"}, {"L_Propos_Outils_", "QLabel"}, {"L_Propos_Credits1", "QLabel"},
-    {"L_Propos_Credits_", "QLabel"}, {"B_Options_Update", "QPushButton"}, {"BB_Paypal", "QToolButton"},
+    {"I_Propos", "QLabel"},
+    {"L_Propos_Version_", "QLabel"},
+    {"L_Propos_Version", "QLabel"},
+    {"L_Propos_Web_", "QLabel"},
+    {"L_Propos_Web", "QLabel"},
+    {"L_Propos_Mail_", "QLabel"},
+    {"L_Propos_Mail", "QLabel"},
+    {"L_Propos_Outils_", "QLabel"},
+    {"L_Propos_Credits1", "QLabel"},
+    {"L_Propos_Credits_", "QLabel"},
+    {"B_Options_Update", "QPushButton"},
+    {"BB_Paypal", "QToolButton"},
     // System information page.
-    {"Memo1", "QTextEdit"}, {"SG_InfoSys", "QTableWidget", 1}, {"GB_FreeSpace", "QGroupBox"},
+    {"Memo1", "QTextEdit"},
+    {"SG_InfoSys", "QTableWidget", 1},
+    {"GB_FreeSpace", "QGroupBox"},
     {"CGauge1", "ostrel::TCGauge", 0},
 };
 
@@ -205,11 +354,15 @@ struct WindowExpect {
 };
 
 const WindowExpect kOtherWindows[] = {
-    {"Label1", "QLabel"}, {"Label2", "QLabel"}, {"Label3", "QLabel", kAny, kHidden}, {"Button1", "QPushButton"},
+    {"Label1", "QLabel"},
+    {"Label2", "QLabel"},
+    {"Label3", "QLabel", kAny, kHidden},
+    {"Button1", "QPushButton"},
 };
 
 int StateOf(const QObject& control) {
-    if (const auto* box = qobject_cast<const QAbstractButton*>(&control); box != nullptr && box->isCheckable()) {
+    if (const auto* box = qobject_cast<const QAbstractButton*>(&control);
+        box != nullptr && box->isCheckable()) {
         return box->isChecked() ? 1 : 0;
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
@@ -233,7 +386,8 @@ int StateOf(const QObject& control) {
     return kAny;
 }
 
-void CheckControl(const QWidget& window, const char* name, const char* kind, int state, unsigned flags) {
+void CheckControl(const QWidget& window, const char* name, const char* kind, int state,
+                  unsigned flags) {
     const QObject* control = window.findChild<QObject*>(name);
     ASSERT_NE(control, nullptr) << name;
     EXPECT_TRUE(control->inherits(kind)) << name << " is a " << control->metaObject()->className();
@@ -243,18 +397,20 @@ void CheckControl(const QWidget& window, const char* name, const char* kind, int
     if (const auto* widget = qobject_cast<const QWidget*>(control)) {
         // Hidden by the form, not merely on a page that is not shown; the
         // pages themselves come and go with their tab.
-        const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
+        const bool hidden =
+            widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
         if (!QByteArray(name).startsWith("TS_")) {
             EXPECT_EQ(hidden, (flags & kHidden) != 0) << name;
         }
-        EXPECT_EQ(widget->isEnabledTo(&window) && widget->isEnabled() == widget->isEnabledTo(&window),
-                  (flags & kDisabled) == 0)
+        EXPECT_EQ(
+            widget->isEnabledTo(&window) && widget->isEnabled() == widget->isEnabledTo(&window),
+            (flags & kDisabled) == 0)
             << name;
     }
 }
 
 class ControlsTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         InstallTools();
@@ -290,7 +446,8 @@ TEST_F(ControlsTest, EveryControlOfTheMainWindowExistsAtRest) {
     EXPECT_EQ(grid->toolTip(), "DoubleClic on me!");
     EXPECT_EQ(Control<QTableWidget>("SG_InfoSys")->columnCount(), 10);
     EXPECT_EQ(Control<QWidget>("CG_VUMeter1"), nullptr);  // the meter has its own window
-    EXPECT_EQ(Control<QWidget>("PC_Principal")->findChild<QTabWidget*>("PC_OptionsAvancees")->count(), 6);
+    EXPECT_EQ(
+        Control<QWidget>("PC_Principal")->findChild<QTabWidget*>("PC_OptionsAvancees")->count(), 6);
 }
 
 TEST_F(ControlsTest, TheOtherWindowsHoldTheirControls) {
@@ -312,8 +469,10 @@ TEST_F(ControlsTest, TheOtherWindowsHoldTheirControls) {
     EXPECT_EQ(shell.F_Fichiers->minimumSize(), QSize(320, 160));
     for (int i = 1; i <= 3; ++i) {
         const QString n = QString::number(i);
-        CheckControl(*shell.F_VUMeter, qPrintable("CG_VUMeter" + n), "ostrel::TCGauge", 0, i == 3 ? kHidden : kShown);
-        CheckControl(*shell.F_VUMeter, qPrintable("L_VUMeter" + n), "QLabel", kAny, i == 3 ? kHidden : kShown);
+        CheckControl(*shell.F_VUMeter, qPrintable("CG_VUMeter" + n), "ostrel::TCGauge", 0,
+                     i == 3 ? kHidden : kShown);
+        CheckControl(*shell.F_VUMeter, qPrintable("L_VUMeter" + n), "QLabel", kAny,
+                     i == 3 ? kHidden : kShown);
     }
     EXPECT_EQ(shell.F_VUMeter->Gauge(1)->size(), QSize(32, 102));
     EXPECT_EQ(shell.F_VUMeter->Gauge(1)->GaugeKind(), TCGauge::Kind::kVerticalBar);
@@ -384,20 +543,23 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
             for (int page = 0; page < Main().PC_Principal()->count(); ++page) {
                 Main().PC_Principal()->setCurrentIndex(page);
                 QApplication::processEvents();
-                Main().grab().save(QDir(shots).filePath(QString("main_%1_%2.png").arg(language).arg(page)));
+                Main().grab().save(
+                    QDir(shots).filePath(QString("main_%1_%2.png").arg(language).arg(page)));
             }
             Shell& shell = *shell_;
             // Under a real (virtual) display the whole screen shows the decorations too.
-            if (QScreen* screen = QGuiApplication::primaryScreen(); QGuiApplication::platformName() == "xcb") {
+            if (QScreen* screen = QGuiApplication::primaryScreen();
+                QGuiApplication::platformName() == "xcb") {
                 shell.F_Langue->show();
                 QTest::qWait(300);
-                screen->grabWindow(0).save(QDir(shots).filePath(QString("screen_%1.png").arg(language)));
+                screen->grabWindow(0).save(
+                    QDir(shots).filePath(QString("screen_%1.png").arg(language)));
                 shell.F_Langue->hide();
             }
             for (QWidget* window : std::initializer_list<QWidget*>{
-                     shell.F_Results.get(), shell.F_Wait.get(), shell.F_Detach.get(), shell.F_Pop2.get(),
-                     shell.F_Fichiers.get(), shell.F_VUMeter.get(), shell.F_Drive.get(), shell.F_Skelda.get(),
-                     shell.F_Langue.get()}) {
+                     shell.F_Results.get(), shell.F_Wait.get(), shell.F_Detach.get(),
+                     shell.F_Pop2.get(), shell.F_Fichiers.get(), shell.F_VUMeter.get(),
+                     shell.F_Drive.get(), shell.F_Skelda.get(), shell.F_Langue.get()}) {
                 window->show();
                 QApplication::processEvents();
                 window->grab().save(QDir(shots).filePath(
@@ -416,7 +578,8 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
             for (int page : {0, 2, 3}) {
                 Main().PC_Principal()->setCurrentIndex(page);
                 QApplication::processEvents();
-                Main().grab().save(QDir(shots).filePath(QString("rtl_%1_%2.png").arg(language).arg(page)));
+                Main().grab().save(
+                    QDir(shots).filePath(QString("rtl_%1_%2.png").arg(language).arg(page)));
             }
             SetRightToLeft(false);
             auto* options = Control<QTabWidget>("PC_OptionsAvancees");
@@ -424,7 +587,8 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
             for (int tab = 0; tab < options->count(); ++tab) {
                 options->setCurrentIndex(tab);
                 QApplication::processEvents();
-                Main().grab().save(QDir(shots).filePath(QString("options_%1_%2.png").arg(language).arg(tab)));
+                Main().grab().save(
+                    QDir(shots).filePath(QString("options_%1_%2.png").arg(language).arg(tab)));
             }
         }
     }

@@ -23,7 +23,7 @@
 namespace ostrel::test {
 
 class RecordingDialogs final : public Dialogs {
-public:
+  public:
     int Message(const std::string& text, int kind, unsigned buttons) override {
         messages.push_back(text);
         kinds.push_back(kind);
@@ -37,11 +37,12 @@ public:
 
 // A day on which the reminder never shows.
 inline ReminderSources QuietReminder() {
-    return {[] { return std::chrono::sys_days(std::chrono::year{2007} / 10 / 1); }, [] { return 0; }};
+    return {[] { return std::chrono::sys_days(std::chrono::year{2007} / 10 / 1); },
+            [] { return 0; }};
 }
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetProgramFolderForTesting(folder_.path());
         previous_ = SetDialogs(&dialogs_);
@@ -59,7 +60,8 @@ protected:
 
     void InstallTools() const {
         for (const ToolFile& tool : ToolSet()) {
-            const std::filesystem::path folder = std::filesystem::path(folder_.path()) / tool.folder;
+            const std::filesystem::path folder =
+                std::filesystem::path(folder_.path()) / tool.folder;
             std::filesystem::create_directories(folder);
             std::ofstream(folder / tool.fileName) << "#!/bin/sh\n";
         }
@@ -67,7 +69,8 @@ protected:
 
     void AddSkins(std::initializer_list<const char*> names) const {
         for (const char* name : names) {
-            std::filesystem::create_directories(std::filesystem::path(folder_.path()) / "skins" / name);
+            std::filesystem::create_directories(std::filesystem::path(folder_.path()) / "skins" /
+                                                name);
         }
     }
 

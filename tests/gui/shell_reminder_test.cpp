@@ -23,9 +23,9 @@ TEST(ReminderTest, TheChanceFollowsTheCurve) {
     const Case cases[] = {
         {kReference, 0},
         {sys_days(std::chrono::year{2007} / 10 / 30), 0},
-        {kReference + days(300), 50},  // q = 10
-        {kReference + days(599), 98},  // q = 19
-        {kReference + days(600), 99},  // q = 20
+        {kReference + days(300), 50},   // q = 10
+        {kReference + days(599), 98},   // q = 19
+        {kReference + days(600), 99},   // q = 20
         {kReference + days(1200), 99},  // q = 40: still short of 100
     };
     for (const Case& c : cases) {
@@ -40,12 +40,11 @@ TEST(ReminderTest, TheDrawsDecideWhetherAndWhichMessageShows) {
         std::optional<int> message;
     };
     const Case cases[] = {
-        {300, {49, 4}, 210},       // 49 < 50: shown; not a multiple of three: bug report
-        {300, {110 + 49, 3}, 211}, // the draw counts modulo 110; one in three: translation
-        {300, {50}, std::nullopt}, // 50 is not below 50
-        {600, {98, 0}, 211},
-        {600, {99}, std::nullopt},
-        {10, {0}, std::nullopt},   // never in the first month
+        {300, {49, 4}, 210},        // 49 < 50: shown; not a multiple of three: bug report
+        {300, {110 + 49, 3}, 211},  // the draw counts modulo 110; one in three: translation
+        {300, {50}, std::nullopt},  // 50 is not below 50
+        {600, {98, 0}, 211},       {600, {99}, std::nullopt},
+        {10, {0}, std::nullopt},  // never in the first month
     };
     for (const Case& c : cases) {
         size_t next = 0;

@@ -1,10 +1,10 @@
 // Start-up and shutdown of the whole program: the windows, the first line of
 // the settings file, the tool check and the close.
 #include <QCheckBox>
-#include <QPushButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "app/job_control.h"
@@ -114,7 +114,7 @@ TEST_F(StartupTest, AMissingToolIsReportedAndTheProgramEndsWithoutSaving) {
 }
 
 class FakeJobs final : public JobControl {
-public:
+  public:
     bool CompressionActive() const override { return compressing; }
     int BatchTaskCount() const override { return 2; }
     bool BatchTaskActive(int index) const override { return index == 1 && batching; }

@@ -23,7 +23,7 @@ namespace ostrel::test {
 namespace {
 
 class TextsTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         InstallTools();
@@ -50,12 +50,22 @@ TEST_F(TextsTest, TheDebugLanguageShowsTheSlotOfEveryFedControl) {
         const char* text;
     };
     const Caption captions[] = {
-        {"GB_Comp_IO", "[1]"},          {"CB_Comp_Veille", "[10]"},     {"CB_Dec_EnvoyerPSP", "[168]"},
-        {"L_Comp_Format", "[112]"},      {"BB_Comp_Compress_Caption", "[20]"},
-        {"BB_Lots_Stop_Caption", "[22]"}, {"CB_Lots_Jiso", "[161]"},    {"GB_Lots_Avancement", "[77]"},
-        {"L_Propos_Credits1", "[101]"}, {"CB_Options_KillBeforeQuit", "[253]"},
-        {"GB_Transparence", "[262]"},   {"GB_Options_Avancees", " [132] "}, {"GB_FreeSpace", " [249]h "},
-        {"L_Options_Ciso_Ext", "[298]"}, {"L_Dec_OutputCRC32", "[283]"}, {"B_Options_Detecter", "[175]"},
+        {"GB_Comp_IO", "[1]"},
+        {"CB_Comp_Veille", "[10]"},
+        {"CB_Dec_EnvoyerPSP", "[168]"},
+        {"L_Comp_Format", "[112]"},
+        {"BB_Comp_Compress_Caption", "[20]"},
+        {"BB_Lots_Stop_Caption", "[22]"},
+        {"CB_Lots_Jiso", "[161]"},
+        {"GB_Lots_Avancement", "[77]"},
+        {"L_Propos_Credits1", "[101]"},
+        {"CB_Options_KillBeforeQuit", "[253]"},
+        {"GB_Transparence", "[262]"},
+        {"GB_Options_Avancees", " [132] "},
+        {"GB_FreeSpace", " [249]h "},
+        {"L_Options_Ciso_Ext", "[298]"},
+        {"L_Dec_OutputCRC32", "[283]"},
+        {"B_Options_Detecter", "[175]"},
     };
     for (const Caption& c : captions) {
         QObject* control = Main().findChild<QObject*>(c.name);
@@ -111,8 +121,8 @@ TEST_F(TextsTest, ApplyingTheTextsResetsTheNamedCombosAndKeepsTheOthers) {
         int after;
     };
     const Combo combos[] = {
-        {"CB_Comp_Priorite", 2, 1}, {"CB_Dec_Priorite", 0, 1}, {"CB_Lots_Priorite", 2, 1},
-        {"CB_Comp_Apres", 3, 0},    {"CB_Dec_Apres", 5, 0},    {"CB_Lots_Apres", 1, 0},
+        {"CB_Comp_Priorite", 2, 1}, {"CB_Dec_Priorite", 0, 1},   {"CB_Lots_Priorite", 2, 1},
+        {"CB_Comp_Apres", 3, 0},    {"CB_Dec_Apres", 5, 0},      {"CB_Lots_Apres", 1, 0},
         {"CB_Lots_NBProc", 1, 0},   {"CB_Options_DAX_NC", 3, 0}, {"CB_Options_Temps", 3, 3},
         {"CB_Comp_Format", 2, 2},
     };

@@ -28,7 +28,8 @@ TEST(ResultsWindowTest, ValuesStartWhereTheNamesEndAndTheButtonIsCentred) {
                 " : 734003200 bytes (700 MB)\n : 367001600 bytes (350 MB)\n : 50 %\n : 12 s");
     const int border = TF_Results::kBorderWidth;
     EXPECT_EQ(window.Label2()->x(), window.Label1()->x() + window.Label1()->width());
-    EXPECT_EQ(window.width(), window.Label1()->width() + window.Label2()->width() + 2 * border + 10);
+    EXPECT_EQ(window.width(),
+              window.Label1()->width() + window.Label2()->width() + 2 * border + 10);
     EXPECT_NEAR(window.Button1()->x() + window.Button1()->width() / 2, window.width() / 2, 1);
     EXPECT_FALSE(window.Label3()->isVisibleTo(&window));
 }

@@ -11,11 +11,11 @@ namespace ostrel {
 class TF_Detach : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Detach(QWidget* parent = nullptr);
     QTableWidget* SG_Lots_Detach() const { return grid_; }
 
-private:
+  private:
     QTableWidget* grid_;
 };
 

@@ -9,15 +9,15 @@ namespace ostrel {
 class TF_Fichiers : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kBorderWidth = 10;
     explicit TF_Fichiers(QWidget* parent = nullptr);
 
-signals:
+  signals:
     // The window is closing: its owner takes the list back.
     void closing();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 };
 

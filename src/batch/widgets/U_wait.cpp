@@ -53,7 +53,9 @@ TF_Wait::TF_Wait(QWidget* parent)
     connect(button1_, &QPushButton::clicked, this, &TF_Wait::okPressed);
 }
 
-void TF_Wait::closeEvent(QCloseEvent* event) { event->ignore(); }
+void TF_Wait::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 void TF_Wait::keyPressEvent(QKeyEvent* event) {
     // Escape would close a dialog; the user cannot end the wait.

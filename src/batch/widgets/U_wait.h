@@ -15,7 +15,7 @@ namespace ostrel {
 class TF_Wait : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Wait(QWidget* parent = nullptr);
 
     QGroupBox* GroupBox1() const { return groupBox1_; }
@@ -25,17 +25,17 @@ public:
     QWidget* Panel1() const { return panel1_; }
     QPushButton* Button1() const { return button1_; }
 
-signals:
+  signals:
     // OK was pressed (the search's owner hides the window and enables the
     // main window).
     void okPressed();
 
-protected:
+  protected:
     // Only OK and the end of a search hide the window.
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QGroupBox* groupBox1_;
     QGroupBox* groupBox2_;
     QLabel* label2_;

@@ -10,11 +10,11 @@ namespace ostrel {
 class TF_Drive : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Drive(QWidget* parent = nullptr);
     QTableWidget* StringGrid1() const { return grid_; }
 
-private:
+  private:
     QTableWidget* grid_;
 };
 

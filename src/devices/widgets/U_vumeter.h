@@ -13,14 +13,14 @@ class TCGauge;
 class TF_VUMeter : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_VUMeter(QWidget* parent = nullptr);
 
     TCGauge* Gauge(int index) const;  // 1..3
     QLabel* Caption(int index) const;
     QTimer* TimerVU() const { return timerVU_; }
 
-private:
+  private:
     QTimer* timerVU_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QUrl>
 #include <QPushButton>
+#include <QUrl>
 #include <algorithm>
 
 #include "i18n/site_address.h"

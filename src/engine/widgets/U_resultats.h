@@ -12,7 +12,7 @@ namespace ostrel {
 class TF_Results : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int kBorderWidth = 10;
 
     explicit TF_Results(QWidget* parent = nullptr);
@@ -25,11 +25,11 @@ public:
     // Fills the two columns and sizes the window around them.
     void Fill(const QString& names, const QString& values);
 
-signals:
+  signals:
     // The hidden web link was clicked (the site is already opening).
     void siteClicked();
 
-private:
+  private:
     void Button1Click();
 
     QLabel* label1_;

@@ -28,7 +28,7 @@ constexpr int kItemHeight = 44;
 // Entries alternate white and pale grey, each with its flag; the selected
 // one is pale blue with bold blue text.
 class LanguageDelegate : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -80,7 +80,8 @@ TF_Langue::TF_Langue(QWidget* parent)
 
     group_->setTitle(" Language ");
     for (int language = 0; language < kCatalogueLanguages; ++language) {
-        language_->addItem(QIcon(LanguageFlag(language)), QString::fromStdString(Catalogue.At(240, language)));
+        language_->addItem(QIcon(LanguageFlag(language)),
+                           QString::fromStdString(Catalogue.At(240, language)));
     }
     language_->setItemDelegate(new LanguageDelegate(language_));
     language_->setMaxVisibleItems(6);
@@ -142,9 +143,13 @@ void TF_Langue::CB_Options_LangueChange(int index) {
     CB_AskMeClick();
 }
 
-void TF_Langue::CB_AskMeClick() { emit firstLineChanged(false); }
+void TF_Langue::CB_AskMeClick() {
+    emit firstLineChanged(false);
+}
 
-void TF_Langue::CB_RightLeftClick() { SetRightToLeft(rightLeft_->isChecked()); }
+void TF_Langue::CB_RightLeftClick() {
+    SetRightToLeft(rightLeft_->isChecked());
+}
 
 void TF_Langue::closeEvent(QCloseEvent* event) {
     // The close box confirms like OK.

@@ -14,7 +14,7 @@ namespace ostrel {
 class TF_Langue : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Langue(QWidget* parent = nullptr);
 
     QGroupBox* GB_Langue() const { return group_; }
@@ -31,18 +31,18 @@ public:
     void CB_AskMeClick();
     void CB_RightLeftClick();
 
-signals:
+  signals:
     // The settings file's first line is to be rewritten: `confirmed` true for
     // the OK form (ask flag 0 and a full line), false for the short form.
     void firstLineChanged(bool confirmed);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     QWidget* mainForm_ = nullptr;
     QGroupBox* group_;
     QComboBox* language_;

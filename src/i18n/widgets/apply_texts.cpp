@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
-#include <QEvent>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,14 +29,21 @@ ShellWindows& Windows() {
     return windows;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
-QString Slot(int slot) { return Q(CatalogueText(slot)); }
+QString Slot(int slot) {
+    return Q(CatalogueText(slot));
+}
 
-QString Field(int slot, int k) { return Q(ListField(CatalogueText(slot), k)); }
+QString Field(int slot, int k) {
+    return Q(ListField(CatalogueText(slot), k));
+}
 
 std::string ReplaceAll(std::string text, std::string_view mark, std::string_view by) {
-    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size())) {
+    for (size_t at = text.find(mark); at != std::string::npos;
+         at = text.find(mark, at + by.size())) {
         text.replace(at, mark.size(), by);
     }
     return text;
@@ -70,7 +77,9 @@ QTabWidget* TabWidgetOf(QWidget* page) {
 }
 
 // A lone "&" before a space is text, not a keyboard mnemonic.
-QString MnemonicSafe(QString text) { return text.replace("& ", "&& ").replace("&&& ", "&& "); }
+QString MnemonicSafe(QString text) {
+    return text.replace("& ", "&& ").replace("&&& ", "&& ");
+}
 
 // Writes a caption the way the control shows one.
 void SetCaption(QObject* target, const QString& given) {
@@ -171,7 +180,8 @@ void Priorities(QWidget* root, const char* name) {
 }
 
 void AfterCompletion(QWidget* root, const char* name) {
-    SetItems(Find(root, name), {Slot(227), Slot(228), Slot(232), Slot(229), Slot(230), Slot(231)}, 0);
+    SetItems(Find(root, name), {Slot(227), Slot(228), Slot(232), Slot(229), Slot(230), Slot(231)},
+             0);
 }
 
 QWidget* CreditPage() {
@@ -195,11 +205,17 @@ void SetDirection(QWidget* widget, Qt::LayoutDirection direction) {
 
 }  // namespace
 
-void SetShellWindows(const ShellWindows& windows) { Windows() = windows; }
+void SetShellWindows(const ShellWindows& windows) {
+    Windows() = windows;
+}
 
-const ShellWindows& CurrentShellWindows() { return Windows(); }
+const ShellWindows& CurrentShellWindows() {
+    return Windows();
+}
 
-QString LabelText(const std::string& text) { return Q(ReplaceAll(text, "&&", "&")); }
+QString LabelText(const std::string& text) {
+    return Q(ReplaceAll(text, "&&", "&"));
+}
 
 void ApplyTexts() {
     QWidget* main = Windows().mainForm;
@@ -207,17 +223,28 @@ void ApplyTexts() {
     // Compression page.
     ApplyRows(main, {{"TS_Compression", 0}, {"GB_Comp_IO", 1}, {"LE_Comp_Input", 2}});
     SetCaption(Find(main, "LE_Comp_Output"), Q(ReplaceAll(CatalogueText(3), "µ", "CSO")));
-    ApplyRows(main, {{"GB_Comp_Options", 4},        {"L_Comp_Format", 112},
-                     {"L_Comp_PlusRapide", 6},      {"L_Comp_Meilleur", 7},
-                     {"L_Comp_Priorite", 8},        {"L_Comp_Apres", 9},
-                     {"L_Comp_Niveau", 5},          {"L_Comp_Avance", 118},
-                     {"CB_Comp_Veille", 10},        {"CB_Comp_Suppr", 11},
-                     {"CB_Comp_EnvoyerPSP", 168},   {"CB_Dec_EnvoyerPSP", 168},
-                     {"CB_Comp_Log", 13},           {"GB_Comp_Etat", 14},
-                     {"L_Comp_FAC", 15},            {"L_Comp_FDS", 16},
-                     {"L_Comp_Estimation_Temps", 17}, {"L_Comp_TauxC", 18},
-                     {"L_Comp_PDLC", 19},           {"BB_Comp_Compress_Caption", 20},
-                     {"BB_Comp_Pause_Caption", 21}, {"BB_Comp_Stop_Caption", 22}});
+    ApplyRows(main, {{"GB_Comp_Options", 4},
+                     {"L_Comp_Format", 112},
+                     {"L_Comp_PlusRapide", 6},
+                     {"L_Comp_Meilleur", 7},
+                     {"L_Comp_Priorite", 8},
+                     {"L_Comp_Apres", 9},
+                     {"L_Comp_Niveau", 5},
+                     {"L_Comp_Avance", 118},
+                     {"CB_Comp_Veille", 10},
+                     {"CB_Comp_Suppr", 11},
+                     {"CB_Comp_EnvoyerPSP", 168},
+                     {"CB_Dec_EnvoyerPSP", 168},
+                     {"CB_Comp_Log", 13},
+                     {"GB_Comp_Etat", 14},
+                     {"L_Comp_FAC", 15},
+                     {"L_Comp_FDS", 16},
+                     {"L_Comp_Estimation_Temps", 17},
+                     {"L_Comp_TauxC", 18},
+                     {"L_Comp_PDLC", 19},
+                     {"BB_Comp_Compress_Caption", 20},
+                     {"BB_Comp_Pause_Caption", 21},
+                     {"BB_Comp_Stop_Caption", 22}});
     Priorities(main, "CB_Comp_Priorite");
     AfterCompletion(main, "CB_Comp_Apres");
 
@@ -250,26 +277,39 @@ void ApplyTexts() {
                      {"L_Dec_Estimation_Temps", 17}});
 
     // Batch page.
-    ApplyRows(main, {{"GB_Lots_Fichiers", 1},   {"L_Lots_Ajout_Fichiers", 65},
-                     {"L_Lots_Ajout_Rep", 66},  {"CB_Lots_SousDossiers", 67},
-                     {"CB_Lots_Iso", 68},       {"CB_Lots_Cso", 69},
-                     {"CB_Lots_Dax", 160},      {"CB_Lots_Jiso", 161},
-                     {"LE_Lots_DirSave", 70},   {"TS_Lots", 71},
-                     {"GB_Lots_Options", 4},    {"L_Lots_Priorite", 91},
-                     {"L_Lots_Apres", 92},      {"CB_Lots_Veille", 10},
-                     {"CB_Lots_Suppr", 79},     {"CB_Lots_EnvoyerPSP", 169},
+    ApplyRows(main, {{"GB_Lots_Fichiers", 1},
+                     {"L_Lots_Ajout_Fichiers", 65},
+                     {"L_Lots_Ajout_Rep", 66},
+                     {"CB_Lots_SousDossiers", 67},
+                     {"CB_Lots_Iso", 68},
+                     {"CB_Lots_Cso", 69},
+                     {"CB_Lots_Dax", 160},
+                     {"CB_Lots_Jiso", 161},
+                     {"LE_Lots_DirSave", 70},
+                     {"TS_Lots", 71},
+                     {"GB_Lots_Options", 4},
+                     {"L_Lots_Priorite", 91},
+                     {"L_Lots_Apres", 92},
+                     {"CB_Lots_Veille", 10},
+                     {"CB_Lots_Suppr", 79},
+                     {"CB_Lots_EnvoyerPSP", 169},
                      {"CB_Lots_Log", 13}});
     Priorities(main, "CB_Lots_Priorite");
     AfterCompletion(main, "CB_Lots_Apres");
     ApplyRows(main, {{"L_Lots_Taches", 72}});
     SetItems(Find(main, "CB_Lots_NBProc"), {Slot(73), Slot(74)}, 0);
-    ApplyRows(main, {{"GB_Lots_Avancement", 77}, {"L_Lots_Progression", 76}, {"L_Lots_Format", 112}});
-    SetHeaderRow(Find(main, "SG_Lots_Resultats"), [](int c) { return Slot(80 + c); }, 7);
+    ApplyRows(main,
+              {{"GB_Lots_Avancement", 77}, {"L_Lots_Progression", 76}, {"L_Lots_Format", 112}});
+    SetHeaderRow(
+        Find(main, "SG_Lots_Resultats"), [](int c) { return Slot(80 + c); }, 7);
     // Each header names what its column holds: the drive table puts the
     // fields of its list in this order.
     static constexpr int kDriveColumnField[10] = {0, 2, 6, 7, 1, 4, 5, 3, 8, 9};
-    SetHeaderRow(Find(main, "SG_InfoSys"), [](int c) { return Field(249, kDriveColumnField[c]); }, 10);
-    ApplyRows(main, {{"BB_Lots_Go_Caption", 20}, {"BB_Lots_Pause_Caption", 21}, {"BB_Lots_Stop_Caption", 22}});
+    SetHeaderRow(
+        Find(main, "SG_InfoSys"), [](int c) { return Field(249, kDriveColumnField[c]); }, 10);
+    ApplyRows(
+        main,
+        {{"BB_Lots_Go_Caption", 20}, {"BB_Lots_Pause_Caption", 21}, {"BB_Lots_Stop_Caption", 22}});
     SetHint(Find(main, "CLB_Lots_Fichiers"), Slot(87));
 
     // About page and options.
@@ -284,19 +324,28 @@ void ApplyTexts() {
                      {"CB_Options_DAX_Aud", 122},
                      {"L_Options_Dax_C", 123}});
     SetItems(Find(main, "CB_Options_DAX_NC"), {Slot(125)}, 0);
-    ApplyRows(main, {{"L_Options_Dax_NC", 124},    {"CB_Options_JISO_Simul", 126},
-                     {"CB_Options_JISO_Header", 129}, {"L_Options_Algo", 127},
-                     {"L_Options_Jiso_Niv", 128},  {"L_Options_Jiso_Bloc", 130},
-                     {"L_Options_Jiso_Seuil", 131}, {"L_Lots_Niveau", 128},
+    ApplyRows(main, {{"L_Options_Dax_NC", 124},
+                     {"CB_Options_JISO_Simul", 126},
+                     {"CB_Options_JISO_Header", 129},
+                     {"L_Options_Algo", 127},
+                     {"L_Options_Jiso_Niv", 128},
+                     {"L_Options_Jiso_Bloc", 130},
+                     {"L_Options_Jiso_Seuil", 131},
+                     {"L_Lots_Niveau", 128},
                      {"L_Lots_Avance", 132}});
-    ApplyRows(main, {{"B_Options_Update", 151},     {"GB_RepDef", 170},
-                     {"LE_Options_RepIso", 171},    {"LE_Options_RepCso", 172},
-                     {"LE_Options_RepTemp", 173},   {"L_Options_LettrePsp", 174},
-                     {"B_Options_Detecter", 175},   {"LE_Options_RepIsoPsp", 176}});
+    ApplyRows(main, {{"B_Options_Update", 151},
+                     {"GB_RepDef", 170},
+                     {"LE_Options_RepIso", 171},
+                     {"LE_Options_RepCso", 172},
+                     {"LE_Options_RepTemp", 173},
+                     {"L_Options_LettrePsp", 174},
+                     {"B_Options_Detecter", 175},
+                     {"LE_Options_RepIsoPsp", 176}});
 
     // Language chooser: every language's own name.
-    SetItemsKept(FindLangue("CB_Langue"),
-                 [](int language) { return Q(Catalogue.At(240, language)); }, kCatalogueLanguages);
+    SetItemsKept(
+        FindLangue("CB_Langue"), [](int language) { return Q(Catalogue.At(240, language)); },
+        kCatalogueLanguages);
 
     // CPU meter window.
     QWidget* meter = Windows().vuMeter;
@@ -342,7 +391,8 @@ void ApplyTexts() {
     for (int k = 0; k < 6; ++k) {
         SetCaption(Find(main, optionTabs[k]), Field(267, k));
     }
-    SetItemsKept(Find(main, "CB_Options_Temps"), [](int k) { return Field(268, k); }, 5);
+    SetItemsKept(
+        Find(main, "CB_Options_Temps"), [](int k) { return Field(268, k); }, 5);
     SetHint(Find(main, "L_Options_Ciso_Ext"), Slot(271));
     SetHint(Find(main, "E_Options_Ciso_Ext"), Slot(271));
     ApplyRows(main, {{"PM_CheckAll", 275},
@@ -389,9 +439,11 @@ void BuildCreditLabels(std::span<QLabel*> labels, int left, int top, std::string
         return;
     }
     const size_t feed = text.find('\n');
-    const std::string_view line = text.substr(0, feed == std::string_view::npos ? text.size() : feed + 1);
+    const std::string_view line =
+        text.substr(0, feed == std::string_view::npos ? text.size() : feed + 1);
     auto* plain = new QLabel(page);
     plain->setProperty("tag", 1);
+    plain->setTextFormat(Qt::PlainText);
     plain->setFont(QFont("Tahoma", 10));
     plain->setAttribute(Qt::WA_TranslucentBackground);
     plain->setText(LabelText(std::string(line)));
@@ -403,6 +455,7 @@ void BuildCreditLabels(std::span<QLabel*> labels, int left, int top, std::string
         const size_t end = line.back() == '\n' ? line.size() - 1 : line.size();
         auto* link = new QLabel(page);
         link->setObjectName("CreditLink");
+        link->setTextFormat(Qt::PlainText);
         QFont font("Tahoma", 9);
         font.setBold(true);
         font.setUnderline(true);
@@ -476,9 +529,11 @@ void SetRightToLeft(bool on) {
                     }
                 }
             } else if (qobject_cast<QComboBox*>(widget) != nullptr) {
-                SetDirection(widget, widget->objectName() == "CB_Options_LettrePSP" ? Qt::LeftToRight
-                                                                                   : reading);
-            } else if (widget->inherits("QCheckBox") || qobject_cast<QGroupBox*>(widget) != nullptr) {
+                SetDirection(widget, widget->objectName() == "CB_Options_LettrePSP"
+                                         ? Qt::LeftToRight
+                                         : reading);
+            } else if (widget->inherits("QCheckBox") ||
+                       qobject_cast<QGroupBox*>(widget) != nullptr) {
                 SetDirection(widget, reading);
             }
         }

@@ -15,9 +15,11 @@ void Stripes(QPainter& painter, Colours colours, bool vertical) {
     int i = 0;
     for (const QColor& colour : colours) {
         if (vertical) {
-            painter.fillRect(kFlagWidth * i / count, 0, kFlagWidth / count + 1, kFlagHeight, colour);
+            painter.fillRect(kFlagWidth * i / count, 0, kFlagWidth / count + 1, kFlagHeight,
+                             colour);
         } else {
-            painter.fillRect(0, kFlagHeight * i / count, kFlagWidth, kFlagHeight / count + 1, colour);
+            painter.fillRect(0, kFlagHeight * i / count, kFlagWidth, kFlagHeight / count + 1,
+                             colour);
         }
         ++i;
     }
@@ -76,21 +78,61 @@ QPixmap LanguageFlag(int language) {
     const QColor red(0xCE, 0x11, 0x26);
     const QColor white(Qt::white);
     switch (language) {
-        case 0: UnionFlag(painter); break;
-        case 1: Stripes(painter, Colours{QColor(0x00, 0x23, 0x95), white, QColor(0xED, 0x29, 0x39)}, true); break;
-        case 2: Stripes(painter, Colours{QColor(0xAA, 0x15, 0x1B), QColor(0xF1, 0xBF, 0x00), QColor(0xF1, 0xBF, 0x00), QColor(0xAA, 0x15, 0x1B)}, false); break;
-        case 3: Stripes(painter, Colours{QColor(0x00, 0x92, 0x46), white, red}, true); break;
-        case 4: Stripes(painter, Colours{QColor(0x04, 0x6A, 0x38), QColor(0xDA, 0x29, 0x1C), QColor(0xDA, 0x29, 0x1C)}, true); break;
-        case 5: Stripes(painter, Colours{Qt::black, QColor(0xDD, 0x00, 0x00), QColor(0xFF, 0xCE, 0x00)}, false); break;
-        case 6: NordicCross(painter, white, QColor(0x00, 0x35, 0x80)); break;
-        case 7: Brazil(painter); break;
-        case 8: Stripes(painter, Colours{white, QColor(0xDC, 0x14, 0x3C)}, false); break;
-        case 9: Stripes(painter, Colours{QColor(0xAE, 0x1C, 0x28), white, QColor(0x21, 0x46, 0x8B)}, false); break;
-        case 10: Stripes(painter, Colours{QColor(0x23, 0x9F, 0x40), white, QColor(0xDA, 0x00, 0x00)}, false); break;
+        case 0:
+            UnionFlag(painter);
+            break;
+        case 1:
+            Stripes(painter, Colours{QColor(0x00, 0x23, 0x95), white, QColor(0xED, 0x29, 0x39)},
+                    true);
+            break;
+        case 2:
+            Stripes(painter,
+                    Colours{QColor(0xAA, 0x15, 0x1B), QColor(0xF1, 0xBF, 0x00),
+                            QColor(0xF1, 0xBF, 0x00), QColor(0xAA, 0x15, 0x1B)},
+                    false);
+            break;
+        case 3:
+            Stripes(painter, Colours{QColor(0x00, 0x92, 0x46), white, red}, true);
+            break;
+        case 4:
+            Stripes(painter,
+                    Colours{QColor(0x04, 0x6A, 0x38), QColor(0xDA, 0x29, 0x1C),
+                            QColor(0xDA, 0x29, 0x1C)},
+                    true);
+            break;
+        case 5:
+            Stripes(painter, Colours{Qt::black, QColor(0xDD, 0x00, 0x00), QColor(0xFF, 0xCE, 0x00)},
+                    false);
+            break;
+        case 6:
+            NordicCross(painter, white, QColor(0x00, 0x35, 0x80));
+            break;
+        case 7:
+            Brazil(painter);
+            break;
+        case 8:
+            Stripes(painter, Colours{white, QColor(0xDC, 0x14, 0x3C)}, false);
+            break;
+        case 9:
+            Stripes(painter, Colours{QColor(0xAE, 0x1C, 0x28), white, QColor(0x21, 0x46, 0x8B)},
+                    false);
+            break;
+        case 10:
+            Stripes(painter, Colours{QColor(0x23, 0x9F, 0x40), white, QColor(0xDA, 0x00, 0x00)},
+                    false);
+            break;
         case 11:
-        case 12: Stripes(painter, Colours{QColor(0xC6, 0x36, 0x3C), QColor(0x0C, 0x40, 0x76), white}, false); break;
-        case 13: Stripes(painter, Colours{white, QColor(0x00, 0x39, 0xA6), QColor(0xD5, 0x2B, 0x1E)}, false); break;
-        case 14: Greece(painter); break;
+        case 12:
+            Stripes(painter, Colours{QColor(0xC6, 0x36, 0x3C), QColor(0x0C, 0x40, 0x76), white},
+                    false);
+            break;
+        case 13:
+            Stripes(painter, Colours{white, QColor(0x00, 0x39, 0xA6), QColor(0xD5, 0x2B, 0x1E)},
+                    false);
+            break;
+        case 14:
+            Greece(painter);
+            break;
         default:
             painter.setPen(Qt::darkGray);
             painter.drawText(flag.rect(), Qt::AlignCenter, "[ ]");

@@ -47,8 +47,8 @@ void TCGauge::paintEvent(QPaintEvent*) {
     const QString text = QString::number(progress_) + "%";
     if (kind_ == Kind::kPie) {
         const int side = std::min(area.width(), area.height());
-        const QRect circle(area.x() + (area.width() - side) / 2, area.y() + (area.height() - side) / 2,
-                           side, side);
+        const QRect circle(area.x() + (area.width() - side) / 2,
+                           area.y() + (area.height() - side) / 2, side, side);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setBrush(background_);
         painter.drawEllipse(circle);

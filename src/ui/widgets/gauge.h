@@ -10,7 +10,7 @@ class TCGauge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int progress READ Progress WRITE SetProgress)
 
-public:
+  public:
     enum class Kind { kHorizontalBar, kVerticalBar, kPie };
 
     TCGauge(Kind kind, QWidget* parent);
@@ -26,10 +26,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     Kind kind_;
     int progress_ = 0;
     bool showText_ = true;

@@ -40,11 +40,17 @@ PictureButton::PictureButton(const QString& panelName, const QString& imageName,
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void PictureButton::SetPicture(const QPixmap& picture) { image_->setPixmap(picture); }
+void PictureButton::SetPicture(const QPixmap& picture) {
+    image_->setPixmap(picture);
+}
 
-void PictureButton::SetCaption(const QString& caption) { caption_->setText(caption); }
+void PictureButton::SetCaption(const QString& caption) {
+    caption_->setText(caption);
+}
 
-QString PictureButton::Caption() const { return caption_->text(); }
+QString PictureButton::Caption() const {
+    return caption_->text();
+}
 
 void PictureButton::Press(bool down) {
     if (pressed_ == down) {
@@ -73,7 +79,8 @@ bool PictureButton::HandleMouse(QWidget* target, QEvent* event) {
         Press(false);
         // Released over the part that was pressed (or the panel): a click.
         const QPoint at = mouse->globalPosition().toPoint();
-        if (target->rect().contains(target->mapFromGlobal(at)) || rect().contains(mapFromGlobal(at))) {
+        if (target->rect().contains(target->mapFromGlobal(at)) ||
+            rect().contains(mapFromGlobal(at))) {
             emit clicked();
         }
         return true;
@@ -83,7 +90,8 @@ bool PictureButton::HandleMouse(QWidget* target, QEvent* event) {
 
 bool PictureButton::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == image_ || watched == caption_) &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonRelease)) {
         return HandleMouse(static_cast<QWidget*>(watched), event);
     }
     return QFrame::eventFilter(watched, event);

@@ -12,7 +12,7 @@ namespace ostrel {
 class PictureButton : public QFrame {
     Q_OBJECT
 
-public:
+  public:
     // The panel is named baseName + "_Panel", its parts baseName + "_Image"
     // and baseName + "_Caption".
     PictureButton(const QString& baseName, QSize pictureSize, QWidget* parent);
@@ -25,16 +25,16 @@ public:
     QLabel* Image() const { return image_; }
     QLabel* CaptionLabel() const { return caption_; }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void Press(bool down);
     bool HandleMouse(QWidget* target, QEvent* event);
 

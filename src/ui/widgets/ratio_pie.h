@@ -11,7 +11,7 @@ namespace ostrel {
 class RatioPie : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     RatioPie(QColor colour, QWidget* parent);
 
     void SetAngles(int startAngle, int endAngle);
@@ -20,10 +20,10 @@ public:
     void SetColour(QColor colour);
     QColor Colour() const { return colour_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor colour_;
     // 360 to 359 draws the whole disc.
     int start_ = 360;

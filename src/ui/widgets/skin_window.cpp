@@ -18,7 +18,9 @@ struct ColourRow {
     QColor start;
 };
 
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor ButtonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 struct PictureRow {
     const char* holder;
@@ -114,24 +116,42 @@ QPixmap BuiltInPicture(const QString& holder, QSize size) {
     auto icon = [&](QStyle::StandardPixmap which) {
         return style->standardIcon(which).pixmap(size);
     };
-    if (holder == "PNGChargerF") return icon(QStyle::SP_DialogOpenButton);
-    if (holder == "PNGSauverF") return icon(QStyle::SP_DialogSaveButton);
-    if (holder == "PNGChargerD") return icon(QStyle::SP_DirOpenIcon);
-    if (holder == "PNGCPU") return icon(QStyle::SP_ComputerIcon);
-    if (holder == "PNGCompresser") return Tile(size, QStyle::SP_ArrowDown, blue);
-    if (holder == "PNGDecompresser") return Tile(size, QStyle::SP_ArrowUp, green);
-    if (holder == "PNGBatcher") return Tile(size, QStyle::SP_FileDialogListView, amber);
-    if (holder == "PNGCompG") return Greyed(Tile(size, QStyle::SP_ArrowDown, blue));
-    if (holder == "PNGDecompG") return Greyed(Tile(size, QStyle::SP_ArrowUp, green));
-    if (holder == "PNGBatchG") return Greyed(Tile(size, QStyle::SP_FileDialogListView, amber));
-    if (holder == "PNGStop") return Tile(size, QStyle::SP_MediaStop, red);
-    if (holder == "PNGStopG") return Greyed(Tile(size, QStyle::SP_MediaStop, red));
-    if (holder == "PNGPause") return Tile(size, QStyle::SP_MediaPause, blue);
-    if (holder == "PNGPauseG") return Greyed(Tile(size, QStyle::SP_MediaPause, blue));
-    if (holder == "PNGPlay") return Tile(size, QStyle::SP_MediaPlay, green);
-    if (holder == "PNGPlayG") return Greyed(Tile(size, QStyle::SP_MediaPlay, green));
-    if (holder == "Image3") return Plain(size, blue.lighter(130), blue.darker(130));
-    if (holder == "Image1" || holder == "Image2") return Plain(size, blue.darker(130), blue);
+    if (holder == "PNGChargerF")
+        return icon(QStyle::SP_DialogOpenButton);
+    if (holder == "PNGSauverF")
+        return icon(QStyle::SP_DialogSaveButton);
+    if (holder == "PNGChargerD")
+        return icon(QStyle::SP_DirOpenIcon);
+    if (holder == "PNGCPU")
+        return icon(QStyle::SP_ComputerIcon);
+    if (holder == "PNGCompresser")
+        return Tile(size, QStyle::SP_ArrowDown, blue);
+    if (holder == "PNGDecompresser")
+        return Tile(size, QStyle::SP_ArrowUp, green);
+    if (holder == "PNGBatcher")
+        return Tile(size, QStyle::SP_FileDialogListView, amber);
+    if (holder == "PNGCompG")
+        return Greyed(Tile(size, QStyle::SP_ArrowDown, blue));
+    if (holder == "PNGDecompG")
+        return Greyed(Tile(size, QStyle::SP_ArrowUp, green));
+    if (holder == "PNGBatchG")
+        return Greyed(Tile(size, QStyle::SP_FileDialogListView, amber));
+    if (holder == "PNGStop")
+        return Tile(size, QStyle::SP_MediaStop, red);
+    if (holder == "PNGStopG")
+        return Greyed(Tile(size, QStyle::SP_MediaStop, red));
+    if (holder == "PNGPause")
+        return Tile(size, QStyle::SP_MediaPause, blue);
+    if (holder == "PNGPauseG")
+        return Greyed(Tile(size, QStyle::SP_MediaPause, blue));
+    if (holder == "PNGPlay")
+        return Tile(size, QStyle::SP_MediaPlay, green);
+    if (holder == "PNGPlayG")
+        return Greyed(Tile(size, QStyle::SP_MediaPlay, green));
+    if (holder == "Image3")
+        return Plain(size, blue.lighter(130), blue.darker(130));
+    if (holder == "Image1" || holder == "Image2")
+        return Plain(size, blue.darker(130), blue);
     if (holder == "Image19") {
         QPixmap picture(size);
         picture.fill(Qt::transparent);
@@ -200,7 +220,8 @@ QColor TF_Skin::Colour(int index) const {
 }
 
 SkinColour* TF_Skin::ColourSlot(int index) const {
-    return findChild<SkinColour*>("ColorDialog" + QString::number(index), Qt::FindDirectChildrenOnly);
+    return findChild<SkinColour*>("ColorDialog" + QString::number(index),
+                                  Qt::FindDirectChildrenOnly);
 }
 
 QPixmap TF_Skin::Picture(const QString& holder) const {

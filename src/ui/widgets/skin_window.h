@@ -15,22 +15,22 @@ class SkinColour : public QObject {
     Q_OBJECT
     Q_PROPERTY(QColor color READ Color WRITE SetColor NOTIFY changed)
 
-public:
+  public:
     SkinColour(const QString& name, QColor colour, QObject* parent);
     QColor Color() const { return colour_; }
     void SetColor(QColor colour);
 
-signals:
+  signals:
     void changed(QColor colour);
 
-private:
+  private:
     QColor colour_;
 };
 
 class TF_Skin : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TF_Skin(QWidget* parent = nullptr);
 
     // Colour 1..8; an invalid colour outside that range.
@@ -41,7 +41,7 @@ public:
     QPixmap Picture(const QString& holder) const;
     void SetPicture(const QString& holder, const QPixmap& picture);
 
-private:
+  private:
     void AddPicture(const QString& holder, const QString& fileName, QSize size);
 };
 
