@@ -240,6 +240,35 @@ TEST_F(DamagedTreeTest, EachDamageGivesAnError) {
     }
 }
 
+// Lengths near 4 GB are legal on a large image and must not wrap around:
+// a folder of 0xFFFFFFFF bytes, moved far out (zeros after its first sector),
+// is still read.
+TEST_F(DamagedTreeTest, FolderNearFourGigabytesIsStillRead) {
+    constexpr std::uint32_t kFar = 1'000'000;
+    const std::size_t usrdir = RecordOf("USRDIR");
+    const std::size_t usrdir_data = std::size_t{ReadLe32(usrdir + 2)} * kIsoSectorSize;
+    const std::vector<std::uint8_t> folder(image_.begin() + usrdir_data,
+                                           image_.begin() + usrdir_data + kIsoSectorSize);
+    PutLe32(usrdir + 2, kFar);
+    PutLe32(usrdir + 10, 0xFFFFFFFF);
+    const IsoListing listing = ListIsoFiles(7ull << 30, [&](std::uint32_t lba,
+                                                            std::span<std::uint8_t> out) {
+        const std::uint64_t at = std::uint64_t{lba} * kIsoSectorSize;
+        if (lba == kFar) {
+            std::copy(folder.begin(), folder.end(), out.begin());
+        } else if (lba < kFar && at + out.size() <= image_.size()) {
+            std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(at), out.size(), out.begin());
+        } else {
+            std::fill(out.begin(), out.end(), 0);
+        }
+        return true;
+    });
+    ASSERT_TRUE(listing.ok()) << listing.error;
+    const auto op = std::find_if(listing.files.begin(), listing.files.end(),
+                                 [](const auto& f) { return f.path == "PSP_GAME/USRDIR/OP.PMF"; });
+    EXPECT_NE(op, listing.files.end());
+}
+
 TEST_F(DamagedTreeTest, UnreadableSectorIsAnError) {
     const IsoListing listing =
         ListIsoFiles(image_.size(), [](std::uint32_t, std::span<std::uint8_t>) { return false; });

@@ -37,6 +37,11 @@ std::uint16_t ReadLe16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
+// Counted in 64 bits: a length near 4 GB must not wrap to a few sectors.
+std::uint32_t SectorsOf(std::uint32_t bytes) {
+    return static_cast<std::uint32_t>((std::uint64_t{bytes} + kIsoSectorSize - 1) / kIsoSectorSize);
+}
+
 struct DirectoryRecord {
     std::uint32_t extent = 0;
     std::uint32_t data_length = 0;
@@ -152,7 +157,7 @@ class TreeWalker {
     // only where they lie inside the image.
     void AddPathTables(std::span<const std::uint8_t> pvd) {
         const std::uint32_t size = ReadLe32(pvd, 132);
-        const std::uint32_t sectors = (size + kIsoSectorSize - 1) / kIsoSectorSize;
+        const auto sectors = SectorsOf(size);
         const auto read_be32 = [&pvd](std::size_t at) {
             return static_cast<std::uint32_t>(pvd[at]) << 24 |
                    static_cast<std::uint32_t>(pvd[at + 1]) << 16 |
@@ -179,8 +184,8 @@ class TreeWalker {
         if (!visited_.insert(directory.extent).second) {
             throw ScanError("directory loop at sector " + std::to_string(directory.extent));
         }
-        const std::uint32_t sectors = (directory.data_length + kIsoSectorSize - 1) / kIsoSectorSize;
-        // Folders of a sound tree never overlap, so together they hold no more
+        const std::uint32_t sectors = SectorsOf(directory.data_length);
+        // Folders of a well-formed tree never overlap, so together they hold no more
         // sectors than the image; past that, a crafted tree would have us read
         // the same sectors over and over.
         directory_sectors_ += sectors;
@@ -227,8 +232,7 @@ class TreeWalker {
         entry.path = path;
         entry.size = record.data_length;
         entry.first_sector = record.extent;
-        entry.sector_count =
-            static_cast<std::uint32_t>((entry.size + kIsoSectorSize - 1) / kIsoSectorSize);
+        entry.sector_count = SectorsOf(record.data_length);
         files_.push_back(std::move(entry));
     }
 
