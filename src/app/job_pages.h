@@ -8,12 +8,15 @@
 
 namespace ostrel {
 
+class PageDrops;
+
 class JobPages : public JobControl {
 public:
     explicit JobPages(QWidget& mainForm);
 
     SingleJobPage& Compression() { return *compression_; }
     SingleJobPage& Decompression() { return *decompression_; }
+    PageDrops& Drops() { return *drops_; }
 
     bool CompressionActive() const override { return compression_->Active(); }
     bool DecompressionActive() const override { return decompression_->Active(); }
@@ -24,6 +27,7 @@ private:
     // Owned by the main window (their QObject parent); kept here for use.
     SingleJobPage* compression_;
     SingleJobPage* decompression_;
+    PageDrops* drops_;
 };
 
 }  // namespace ostrel

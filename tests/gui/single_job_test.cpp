@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <fstream>
 
 #include "app/job_pages.h"
+#include "app/page_drops.h"
 #include "engine/T_lanceconsole.h"
 #include "engine/widgets/U_resultats.h"
 #include "shell_fixture.h"
@@ -292,6 +294,40 @@ TEST_F(SingleJobTest, QuitAfterTheJobEndsTheProgramWithoutTheResultWindow) {
     fs::remove(data_.File("game.cso"));
     RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
     EXPECT_EQ(system_.calls, (std::vector<std::string>{"quit"}));
+}
+
+// Drops `paths` at the centre of `target`, or at the window's corner.
+void DropOn(PageDrops& drops, QWidget& window, const QStringList& paths, const QWidget* target) {
+    const QPoint at = target != nullptr ? target->mapToGlobal(target->rect().center())
+                                        : window.mapToGlobal(QPoint(1, 1));
+    drops.Drop(paths, at);
+}
+
+TEST_F(SingleJobTest, DroppedFilesGoToTheFieldUnderTheCursor) {
+    Main().setEnabled(true);  // the language chooser of a first start is not in the way
+    Main().show();
+    QApplication::processEvents();
+    const std::string first = data_.Write("first.iso", "x");
+    const std::string last = data_.Write("last.iso", "x");
+    Main().PC_Principal()->setCurrentIndex(0);
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(first), QString::fromStdString(last)}, nullptr);
+    EXPECT_EQ(Find<QLineEdit>("LE_Comp_Input")->text().toStdString(), last) << "only the last item counts";
+
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(first)}, Find<QLineEdit>("LE_Comp_Output"));
+    EXPECT_EQ(Find<QLineEdit>("LE_Comp_Output")->text().toStdString(), first);
+
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(data_.path())}, nullptr);
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(63)});
+    EXPECT_EQ(Find<QLineEdit>("LE_Comp_Input")->text().toStdString(), last);
+
+    // A RAR archive dropped on the Decompression page is listed at once.
+    dialogs_.messages.clear();
+    const RarEntry entries[] = {{"notes.txt", "hello"}};
+    const std::string archive = WriteRar4(data_.File("notes.rar"), entries);
+    Main().PC_Principal()->setCurrentIndex(1);
+    RunJob(Jobs().Decompression(), [&] { DropOn(Jobs().Drops(), Main(), {QString::fromStdString(archive)}, nullptr); });
+    EXPECT_EQ(Find<QLineEdit>("LE_Dec_Input")->text().toStdString(), archive);
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(201)});
 }
 
 TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {

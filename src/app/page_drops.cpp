@@ -1,0 +1,120 @@
+#include "app/page_drops.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "app/job_pages.h"
+#include "engine/formats.h"
+#include "i18n/catalogue.h"
+#include "platform/file_info.h"
+#include "ui/dialogs.h"
+#include "ui/widgets/find_control.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kCompressionPageIndex = 0;
+constexpr int kDecompressionPageIndex = 1;
+
+bool Under(const QWidget* widget, QPoint globalPos) {
+    if (widget == nullptr || !widget->isVisible()) {
+        return false;
+    }
+    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return area.contains(globalPos);
+}
+
+// The tools take 8-bit names: a name that does not survive the trip through
+// the locale's encoding cannot be passed on.
+bool TravelsAsBytes(const QString& path) {
+    return QFile::decodeName(QFile::encodeName(path)) == path;
+}
+
+QStringList LocalPaths(const QMimeData* data) {
+    QStringList paths;
+    if (data == nullptr) {
+        return paths;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+PageDrops::PageDrops(QWidget& mainForm, JobPages& jobs) : QObject(&mainForm), form_(mainForm), jobs_(jobs) {
+    // The path fields leave drops to the window, which knows where they go.
+    for (const char* name : {"LE_Comp_Input", "LE_Comp_Output", "LE_Dec_Input", "LE_Dec_Output"}) {
+        if (auto* edit = FindControl<QLineEdit>(form_, name)) {
+            edit->setAcceptDrops(false);
+        }
+    }
+    form_.setAcceptDrops(true);
+    form_.installEventFilter(this);
+}
+
+bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
+    const auto* pages = form_.findChild<QTabWidget*>("PC_Principal");
+    const int page = pages != nullptr ? pages->currentIndex() : -1;
+    if (page != kCompressionPageIndex && page != kDecompressionPageIndex) {
+        return false;
+    }
+    if (paths.isEmpty()) {
+        return true;
+    }
+    const QString path = paths.last();
+    const std::string bytes = QFile::encodeName(path).toStdString();
+    if (!FileExistsW(bytes)) {
+        ShowNotice(CatalogueText(63));
+        return true;
+    }
+    if (!TravelsAsBytes(path)) {
+        ShowNotice(CatalogueText(62) + path.toStdString() + "\n");
+        return true;
+    }
+    const bool compression = page == kCompressionPageIndex;
+    auto* output = FindControl<QLineEdit>(form_, compression ? "LE_Comp_Output" : "LE_Dec_Output");
+    auto* input = FindControl<QLineEdit>(form_, compression ? "LE_Comp_Input" : "LE_Dec_Input");
+    if (Under(output, globalPos)) {
+        output->setText(path);
+    } else if (input != nullptr) {
+        input->setText(path);
+        if (!compression && FormatCodeOfExtension(bytes) == kFormatRar) {
+            jobs_.Decompression().ListArchive(bytes);
+        }
+    }
+    form_.activateWindow();
+    return true;
+}
+
+bool PageDrops::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &form_) {
+        return false;
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        if (move->mimeData() != nullptr && move->mimeData()->hasUrls()) {
+            move->acceptProposedAction();
+            return true;
+        }
+    } else if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QPoint globalPos = form_.mapToGlobal(drop->position().toPoint());
+        if (Drop(LocalPaths(drop->mimeData()), globalPos)) {
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace ostrel
