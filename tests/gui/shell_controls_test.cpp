@@ -516,11 +516,14 @@ TEST_F(ControlsTest, APictureButtonAnswersClicksOnAllItsPartsAndEnablesThemToget
         QTest::mouseClick(part, Qt::RightButton);
     }
     EXPECT_EQ(clicks, 3);
+    QTest::keyClick(go, Qt::Key_Space);
+    EXPECT_EQ(clicks, 4);
     go->setEnabled(false);
     EXPECT_FALSE(go->Image()->isEnabled());
     EXPECT_FALSE(go->CaptionLabel()->isEnabled());
     QTest::mouseClick(go->Image(), Qt::LeftButton);
-    EXPECT_EQ(clicks, 3);
+    QTest::keyClick(go, Qt::Key_Return);
+    EXPECT_EQ(clicks, 4);
 }
 
 // Every language, and the Debug one, must leave the window on a small screen.

@@ -3,7 +3,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace ostrel {
 
@@ -21,7 +25,7 @@ PictureButton::PictureButton(const QString& panelName, const QString& imageName,
     setFrameShadow(QFrame::Raised);
     setLineWidth(2);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     image_->setFixedSize(pictureSize);
     image_->setAlignment(Qt::AlignCenter);
@@ -106,6 +110,28 @@ void PictureButton::mousePressEvent(QMouseEvent* event) {
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
     if (!HandleMouse(this, event)) {
         QFrame::mouseReleaseEvent(event);
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    // Space or Enter presses a focused button, as with any push button.
+    const int key = event->key();
+    if (isEnabled() && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }
 
