@@ -2,10 +2,14 @@
 // a zlib-based reader of our own test (so our decoder is not the only judge),
 // files written the way other software writes them, and damaged files.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
+#include <csignal>
 #include <zlib.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -233,6 +237,31 @@ TEST_F(CisoTool, CancelledLibraryRunLeavesNoFile) {
     options.progress = [&](const codec::CodecProgress&) { cancel = true; };
     EXPECT_THROW(codec::CompressToCso(iso, dir_.File("out.cso"), options), codec::CodecError);
     EXPECT_EQ(FileCount(dir_.path()), 1);
+}
+
+// The relay ends a stopped tool with SIGTERM: the tool removes what it had
+// written and fails, never with 0 or 16.
+TEST_F(CisoTool, TerminationLeavesNoFile) {
+    const std::string iso = dir_.Write("big.iso", GameLikeBytes(40 * 1024 * 1024));
+    ToolRunOptions options;
+    options.beforeExec = [] {
+        // One core makes the run last about a second, time enough to stop it.
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(0, &one);
+        return ::sched_setaffinity(0, sizeof one, &one) == 0;
+    };
+    options.started = [&](pid_t pid) {
+        // Once its temporary output exists, the tool is writing.
+        for (int i = 0; i < 2000 && FileCount(dir_.path()) < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::kill(pid, SIGTERM);
+    };
+    const ToolRun run = RunTool(ToolPath("ciso"), {"9", iso, dir_.File("big.cso")}, options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(LastLine(run.output), "ciso: error: interrupted");
+    EXPECT_EQ(FileCount(dir_.path()), 1) << run.output;
 }
 
 struct Damage {
