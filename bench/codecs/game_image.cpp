@@ -16,7 +16,7 @@ namespace ostrel::bench {
 namespace {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
     std::uint64_t Next() {
         state_ ^= state_ << 13;
@@ -26,7 +26,7 @@ public:
     }
     std::uint32_t Below(std::uint32_t n) { return static_cast<std::uint32_t>(Next() % n); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -35,9 +35,9 @@ enum class Kind { kMedia, kCode, kText, kTable, kZeros };
 // MIPS-like code: a small vocabulary of instruction words with varying
 // registers and immediates, some repeated sequences, some strings.
 void FillCode(Random& r, std::vector<char>& out) {
-    static const std::array<std::uint32_t, 12> kOps = {0x27BD0000, 0xAFBF0000, 0x8FBF0000, 0x3C020000,
-                                                       0x24420000, 0x0C000000, 0x00000000, 0x03E00008,
-                                                       0x8C820000, 0xAC820000, 0x10400000, 0x00851021};
+    static const std::array<std::uint32_t, 12> kOps = {
+        0x27BD0000, 0xAFBF0000, 0x8FBF0000, 0x3C020000, 0x24420000, 0x0C000000,
+        0x00000000, 0x03E00008, 0x8C820000, 0xAC820000, 0x10400000, 0x00851021};
     std::size_t i = 0;
     while (i + 4 <= out.size()) {
         if (r.Below(50) == 0 && i + 64 <= out.size()) {
@@ -57,8 +57,8 @@ void FillCode(Random& r, std::vector<char>& out) {
 
 void FillText(Random& r, std::vector<char>& out) {
     static const std::array<const char*, 16> kWords = {
-        "the ", "hero ", "castle ", "sword ", "you ", "found ", "a ", "potion ",
-        "<color=red>", "</color>", "\r\n", "Chapter ", "quest ", "gold ", "is ", "ready "};
+        "the ",        "hero ",    "castle ", "sword ",   "you ",   "found ", "a ",  "potion ",
+        "<color=red>", "</color>", "\r\n",    "Chapter ", "quest ", "gold ",  "is ", "ready "};
     std::size_t i = 0;
     while (i < out.size()) {
         const char* w = kWords[r.Below(kWords.size())];
@@ -80,7 +80,8 @@ bool WriteFile(const std::filesystem::path& path, std::uint64_t size, Kind kind,
     std::ofstream file(path, std::ios::binary);
     std::vector<char> buffer(1 << 20);
     while (size > 0 && file) {
-        const std::size_t step = size < buffer.size() ? static_cast<std::size_t>(size) : buffer.size();
+        const std::size_t step =
+            size < buffer.size() ? static_cast<std::size_t>(size) : buffer.size();
         buffer.resize(step);
         switch (kind) {
             case Kind::kMedia:
@@ -89,10 +90,18 @@ bool WriteFile(const std::filesystem::path& path, std::uint64_t size, Kind kind,
                     std::copy_n(reinterpret_cast<const char*>(&v), 8, buffer.data() + i);
                 }
                 break;
-            case Kind::kCode: FillCode(r, buffer); break;
-            case Kind::kText: FillText(r, buffer); break;
-            case Kind::kTable: FillTable(r, buffer); break;
-            case Kind::kZeros: std::fill(buffer.begin(), buffer.end(), 0); break;
+            case Kind::kCode:
+                FillCode(r, buffer);
+                break;
+            case Kind::kText:
+                FillText(r, buffer);
+                break;
+            case Kind::kTable:
+                FillTable(r, buffer);
+                break;
+            case Kind::kZeros:
+                std::fill(buffer.begin(), buffer.end(), 0);
+                break;
         }
         file.write(buffer.data(), static_cast<std::streamsize>(step));
         size -= step;
@@ -126,15 +135,16 @@ bool MakeGameImage(const std::string& folder, const std::string& image, std::uin
         {"PSP_GAME/SYSDIR/UPDATE/DATA.BIN", 0.04, Kind::kCode},
     };
     for (const Spec& spec : specs) {
-        if (!WriteFile(root / spec.path, static_cast<std::uint64_t>(spec.share * total), spec.kind, r)) {
+        if (!WriteFile(root / spec.path, static_cast<std::uint64_t>(spec.share * total), spec.kind,
+                       r)) {
             std::fprintf(stderr, "cannot write %s\n", spec.path);
             return false;
         }
     }
     const pid_t child = fork();
     if (child == 0) {
-        execlp("xorriso", "xorriso", "-as", "mkisofs", "-quiet", "-o", image.c_str(), folder.c_str(),
-               static_cast<char*>(nullptr));
+        execlp("xorriso", "xorriso", "-as", "mkisofs", "-quiet", "-o", image.c_str(),
+               folder.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

@@ -3,6 +3,7 @@
 // end), then runs each tool and level on it and prints throughput, output
 // size and peak memory, beside the classic baseline: single-threaded zlib
 // level 9 raw deflate of each 2048-byte block.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -53,8 +54,22 @@ bool SameContent(const std::string& a, const std::string& b) {
     return fa.eof() && fb.eof();
 }
 
+// The last core this process may use; a one-core run is pinned to it.
+int OneCore() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    int last = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            last = cpu;
+        }
+    }
+    return last;
+}
+
 Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
-                const std::string& output) {
+                const std::string& output, bool one_core) {
     const std::string program = std::string(OSTREL_BENCH_TOOL_DIR) + "/" + tool;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -62,9 +77,16 @@ Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
+    std::fflush(stdout);  // or the child would print our buffer again
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        if (one_core) {
+            cpu_set_t only;
+            CPU_ZERO(&only);
+            CPU_SET(OneCore(), &only);
+            sched_setaffinity(0, sizeof only, &only);
+        }
         std::freopen("/dev/null", "w", stdout);
         execv(program.c_str(), argv.data());
         _exit(127);
@@ -162,19 +184,49 @@ int main(int argc, char** argv) {
         {"daxcr -l9", "daxcr", {"-l9", image, dax}, dax, ""},
         {"daxcr -l9 -a8192", "daxcr", {"-l9", "-a8192", image, dax}, dax, ""},
         {"daxcr -d", "daxcr", {"-d", dax, back}, back, image},
-        {"jiso lzo 1", "jiso", {"-c", "-l", "1", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso}, jso, ""},
-        {"jiso zlib 9", "jiso", {"-c", "-l", "9", "-a", "zlib", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso}, jso, ""},
+        {"jiso lzo 1",
+         "jiso",
+         {"-c", "-l", "1", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
+         jso,
+         ""},
+        {"jiso zlib 9",
+         "jiso",
+         {"-c", "-l", "9", "-a", "zlib", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
+         jso,
+         ""},
         {"jiso -d (zlib)", "jiso", {"-d", "-i", jso, "-o", back}, back, image},
-        {"jiso lzo 9", "jiso", {"-c", "-l", "9", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso}, jso, ""},
+        {"jiso lzo 9",
+         "jiso",
+         {"-c", "-l", "9", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
+         jso,
+         ""},
         {"jiso -d (lzo)", "jiso", {"-d", "-i", jso, "-o", back}, back, image},
     };
+    // Every run twice: on all cores, then pinned to one core (the per-core
+    // rate without the serial reading and writing shared by all threads).
     int failures = 0;
-    for (const Run& run : runs) {
-        const Outcome o = RunTool(run.tool, run.args, run.output);
-        const bool same = run.check_against.empty() || SameContent(run.output, run.check_against);
-        report(run.name, o, cores, !o.ok ? "FAILED" : same ? "" : "DIFFERS FROM THE IMAGE");
-        failures += !o.ok || !same;
+    std::vector<double> one_core_seconds;
+    for (const bool one_core : {false, true}) {
+        std::printf("-- %s\n", one_core ? "one core" : "all cores");
+        for (const Run& run : runs) {
+            const Outcome o = RunTool(run.tool, run.args, run.output, one_core);
+            const bool same =
+                run.check_against.empty() || SameContent(run.output, run.check_against);
+            report(run.name, o, one_core ? 1 : cores,
+                   !o.ok  ? "FAILED"
+                   : same ? ""
+                          : "DIFFERS FROM THE IMAGE");
+            failures += !o.ok || !same;
+            if (one_core) {
+                one_core_seconds.push_back(o.seconds);
+            }
+        }
     }
+    // Runs 3/4 and 6/7 are daxcr without and with the analysis of -a.
+    std::printf(
+        "daxcr analysis + compression vs compression alone (one core): "
+        "level 1 %.2fx, level 9 %.2fx\n",
+        one_core_seconds[4] / one_core_seconds[3], one_core_seconds[7] / one_core_seconds[6]);
     if (own_folder) {
         fs::remove_all(folder);
     }

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <unistd.h>
-#include <csignal>
 #include <zlib.h>
 
 #include <atomic>
 #include <chrono>
-#include <thread>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "codec/codec_error.h"
@@ -34,7 +34,9 @@ std::uint32_t Le32(const std::string& b, std::size_t at) {
     return v;
 }
 
-void SetLe32(std::string& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+void SetLe32(std::string& b, std::size_t at, std::uint32_t v) {
+    std::memcpy(b.data() + at, &v, 4);
+}
 
 std::string RawDeflate(const std::string& data) {
     z_stream s{};
@@ -76,7 +78,8 @@ std::string ReadCsoWithZlib(const std::string& cso) {
     for (std::uint64_t n = 0; n < blocks; ++n) {
         const std::uint32_t entry = Le32(cso, 0x18 + n * 4);
         const std::uint64_t from = std::uint64_t{entry & 0x7FFFFFFFu} << shift;
-        const std::uint64_t to = std::uint64_t{Le32(cso, 0x18 + (n + 1) * 4) & 0x7FFFFFFFu} << shift;
+        const std::uint64_t to = std::uint64_t{Le32(cso, 0x18 + (n + 1) * 4) & 0x7FFFFFFFu}
+                                 << shift;
         const std::size_t expected = std::min<std::uint64_t>(block, size - n * block);
         const std::string data = cso.substr(from, to - from);
         image += (entry & 0x80000000u) ? data.substr(0, expected) : RawInflate(data, expected);
@@ -101,7 +104,8 @@ std::string WriteCsoWithZlib(const std::string& image, const std::function<bool(
             cso += '\0';
         }
         const bool plain = n < blocks && store(static_cast<int>(n));
-        SetLe32(cso, 0x18 + n * 4, static_cast<std::uint32_t>(cso.size() >> 1) | (plain ? 0x80000000u : 0));
+        SetLe32(cso, 0x18 + n * 4,
+                static_cast<std::uint32_t>(cso.size() >> 1) | (plain ? 0x80000000u : 0));
         if (n < blocks) {
             const std::string data = image.substr(n * block, block);
             cso += plain ? data : RawDeflate(data);
@@ -111,7 +115,7 @@ std::string WriteCsoWithZlib(const std::string& image, const std::function<bool(
 }
 
 class CisoTool : public ::testing::Test {
-protected:
+  protected:
     ToolRun Ciso(const std::vector<std::string>& args) { return RunTool(ToolPath("ciso"), args); }
 
     TempDir dir_;
@@ -164,7 +168,8 @@ TEST_F(CisoTool, RoundTripsAPspDiscAtBothLevelExtremes) {
 
 TEST_F(CisoTool, ReadsFilesWrittenByOtherSoftware) {
     const std::string image = GameLikeBytes(41 * 2048 + 100);
-    const std::string cso = dir_.Write("other.cso", WriteCsoWithZlib(image, [](int n) { return n % 5 == 0; }));
+    const std::string cso =
+        dir_.Write("other.cso", WriteCsoWithZlib(image, [](int n) { return n % 5 == 0; }));
     const ToolRun run = Ciso({"0", cso, dir_.File("out.iso")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ReadFile(dir_.File("out.iso")), image);
@@ -199,8 +204,9 @@ TEST_F(CisoTool, LibraryHonoursBlockChoicesThresholdAndStrategy) {
     const std::string iso = dir_.Write("in.iso", image);
     CsoWriteOptions options;
     options.choose = [](std::uint32_t block) {
-        return block < 10 ? CsoBlockChoice::kStore
-                          : block < 20 ? CsoBlockChoice::kZero : CsoBlockChoice::kCompress;
+        return block < 10   ? CsoBlockChoice::kStore
+               : block < 20 ? CsoBlockChoice::kZero
+                            : CsoBlockChoice::kCompress;
     };
     codec::CompressToCso(iso, dir_.File("choices.cso"), options);
     const std::string packed = ReadFile(dir_.File("choices.cso"));
@@ -226,7 +232,8 @@ TEST_F(CisoTool, LibraryHonoursBlockChoicesThresholdAndStrategy) {
     codec::CompressToCso(iso, dir_.File("normal.cso"), normal);
     codec::CompressToCso(iso, dir_.File("optimized.cso"), optimized);
     EXPECT_EQ(ReadCsoWithZlib(ReadFile(dir_.File("optimized.cso"))), image);
-    EXPECT_LE(ReadFile(dir_.File("optimized.cso")).size(), ReadFile(dir_.File("normal.cso")).size());
+    EXPECT_LE(ReadFile(dir_.File("optimized.cso")).size(),
+              ReadFile(dir_.File("normal.cso")).size());
 }
 
 TEST_F(CisoTool, CancelledLibraryRunLeavesNoFile) {
@@ -301,7 +308,8 @@ TEST_F(CisoTool, DamagedFilesEndWithTheErrorLine) {
              const std::size_t from = block_start(c, 2);
              std::fill(c.begin() + from, c.begin() + block_start(c, 3), '\xFF');
          }},
-        {"stored block cut short", [&](std::string& c) {
+        {"stored block cut short",
+         [&](std::string& c) {
              // Block 3 is stored: give it only half its room.
              SetLe32(c, index + 4 * 4, Le32(c, index + 4 * 4) - 512);
          }},

@@ -1,7 +1,5 @@
 // The block pipeline: strict order whatever the timing of the workers, the
 // bound on chunks in flight, and the first failure stopping everything.
-#include "codec/block_pipeline.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "codec/block_pipeline.h"
 #include "codec/codec_error.h"
 
 namespace ostrel::codec {

@@ -27,7 +27,9 @@ std::uint32_t Le32(const std::string& b, std::size_t at) {
 std::uint32_t Le16(const std::string& b, std::size_t at) {
     return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
 }
-void SetLe32(std::string& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+void SetLe32(std::string& b, std::size_t at, std::uint32_t v) {
+    std::memcpy(b.data() + at, &v, 4);
+}
 void SetLe16(std::string& b, std::size_t at, std::uint32_t v) {
     b[at] = static_cast<char>(v);
     b[at + 1] = static_cast<char>(v >> 8);
@@ -127,7 +129,7 @@ std::string WriteDaxWithZlib(const std::string& image, int version,
 }
 
 class DaxcrTool : public ::testing::Test {
-protected:
+  protected:
     ToolRun Daxcr(const std::vector<std::string>& args) { return RunTool(ToolPath("daxcr"), args); }
 
     TempDir dir_;
@@ -167,12 +169,13 @@ TEST_F(DaxcrTool, MediaFilesStayUncompressedAndThePhasesReachTheProgram) {
     char areas[8];
     std::snprintf(areas, sizeof areas, "%04zu", layout.areas.size());
     EXPECT_EQ(parsed.phaseLog, "Scanning medias...\n5 " + CatalogueText(153) + "\n" +
-                                   CatalogueText(154) + "\n" + CatalogueText(156) + areas +
-                                   "\n" + CatalogueText(155) + "\n");
+                                   CatalogueText(154) + "\n" + CatalogueText(156) + areas + "\n" +
+                                   CatalogueText(155) + "\n");
     EXPECT_EQ(parsed.percent, 100);
     EXPECT_EQ(parsed.ratio, static_cast<int>(packed.size() * 100 / image.size()));
     for (const ToolLine& line : SplitLines(run.output)) {
-        EXPECT_EQ(line.end, line.text.ends_with("%") && !line.text.starts_with("Report") ? '\r' : '\n')
+        EXPECT_EQ(line.end,
+                  line.text.ends_with("%") && !line.text.starts_with("Report") ? '\r' : '\n')
             << line.text;
     }
 
@@ -188,9 +191,9 @@ TEST_F(DaxcrTool, EveryOptionRoundTripsIncludingPartialAndSingleFrames) {
         std::vector<std::string> options;
     };
     const std::vector<Case> cases = {
-        {3 * 2048, {"-l9"}},                        // one short frame
-        {5 * 2048, {"-l", "1"}},                    // a partial last frame
-        {5 * 2048, {"-l9", "-a8192"}},              // a partial last frame in an NC area
+        {3 * 2048, {"-l9"}},            // one short frame
+        {5 * 2048, {"-l", "1"}},        // a partial last frame
+        {5 * 2048, {"-l9", "-a8192"}},  // a partial last frame in an NC area
         {400 * 2048 + 2048, {"-l", "6", "-a", "512"}},
         {400 * 2048, {"-l9", "-a4096", "-v", "-s"}},  // not ISO 9660: no media, a warning
     };
@@ -243,7 +246,8 @@ TEST_F(DaxcrTool, ReadsVersionZeroAndOneFilesOfOtherWriters) {
     for (const int version : {0, 1}) {
         SCOPED_TRACE(version);
         const std::string dax = dir_.Write(
-            "other.dax", WriteDaxWithZlib(image, version, [](std::uint32_t f) { return f % 4 == 1; }));
+            "other.dax",
+            WriteDaxWithZlib(image, version, [](std::uint32_t f) { return f % 4 == 1; }));
         const ToolRun run = Daxcr({"-d", dax, dir_.File("out.iso")});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(ReadFile(dir_.File("out.iso")), image);
@@ -262,7 +266,9 @@ TEST_F(DaxcrTool, DamagedFilesEndWithTheErrorLine) {
         {"unknown version", [](std::string& d) { SetLe32(d, 8, 7); }},
         {"tables longer than the file", [](std::string& d) { d.resize(0x20 + 20); }},
         {"index beyond the file",
-         [&](std::string& d) { SetLe32(d, offsets + 7 * 4, static_cast<std::uint32_t>(d.size())); }},
+         [&](std::string& d) {
+             SetLe32(d, offsets + 7 * 4, static_cast<std::uint32_t>(d.size()));
+         }},
         {"decreasing index",
          [&](std::string& d) { SetLe32(d, offsets + 5 * 4, Le32(d, offsets + 4 * 4)); }},
         {"NC area beyond the image", [&](std::string& d) { SetLe32(d, 0x20 + frames * 6 + 4, 9); }},

@@ -24,7 +24,9 @@ std::uint32_t Le32(const std::string& b, std::size_t at) {
     std::memcpy(&v, b.data() + at, 4);
     return v;
 }
-void SetLe32(std::string& b, std::size_t at, std::uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
+void SetLe32(std::string& b, std::size_t at, std::uint32_t v) {
+    std::memcpy(b.data() + at, &v, 4);
+}
 
 std::string Md5(const std::string& data) {
     md5_ctx ctx;
@@ -41,7 +43,8 @@ std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr)
     EXPECT_EQ(jso[4], 3);
     EXPECT_EQ(jso[5], 1);
     EXPECT_EQ(Le32(jso, 0x20), 0x30u);
-    const std::uint32_t block = static_cast<unsigned char>(jso[6]) | static_cast<unsigned char>(jso[7]) << 8;
+    const std::uint32_t block =
+        static_cast<unsigned char>(jso[6]) | static_cast<unsigned char>(jso[7]) << 8;
     const bool headers = jso[8] == 1;
     const int method = jso[0x0A];
     const std::uint32_t size = Le32(jso, 0x0C);
@@ -63,9 +66,9 @@ std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr)
             }
         } else if (method == 0) {
             lzo_uint len = out.size();
-            EXPECT_EQ(lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data.data()),
-                                            data.size(), reinterpret_cast<unsigned char*>(out.data()),
-                                            &len, nullptr),
+            EXPECT_EQ(lzo1x_decompress_safe(
+                          reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                          reinterpret_cast<unsigned char*>(out.data()), &len, nullptr),
                       LZO_E_OK);
             EXPECT_EQ(len, block);
         } else {
@@ -83,7 +86,7 @@ std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr)
 }
 
 class JisoTool : public ::testing::Test {
-protected:
+  protected:
     ToolRun Jiso(const std::vector<std::string>& args) { return RunTool(ToolPath("jiso"), args); }
 
     TempDir dir_;
@@ -115,9 +118,9 @@ TEST_F(JisoTool, EveryMethodBlockSizeHeaderAndThresholdRoundTrips) {
         std::string threshold;
     };
     const std::vector<Case> cases = {
-        {"lzo", "1", "2048", false, "1.0"},   {"lzo", "9", "16384", true, "1.0"},
-        {"zlib", "1", "4096", true, "0.5"},   {"zlib", "9", "8192", false, "1.0"},
-        {"zlib", "9", "2048", true, "0.0"},   {"lzo", "6", "16384", false, "0.0"},
+        {"lzo", "1", "2048", false, "1.0"}, {"lzo", "9", "16384", true, "1.0"},
+        {"zlib", "1", "4096", true, "0.5"}, {"zlib", "9", "8192", false, "1.0"},
+        {"zlib", "9", "2048", true, "0.0"}, {"lzo", "6", "16384", false, "0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method + " -l " + c.level + " -b " + c.block + (c.headers ? " -B" : "") +
@@ -133,7 +136,8 @@ TEST_F(JisoTool, EveryMethodBlockSizeHeaderAndThresholdRoundTrips) {
         const std::string packed = ReadFile(jso);
         int plain = 0;
         EXPECT_EQ(ReadJsoDirectly(packed, &plain), image);
-        const int blocks = static_cast<int>((image.size() + std::stoi(c.block) - 1) / std::stoi(c.block));
+        const int blocks =
+            static_cast<int>((image.size() + std::stoi(c.block) - 1) / std::stoi(c.block));
         if (c.threshold == "0.0") {
             EXPECT_EQ(plain, blocks) << "nothing may stay compressed";
         } else {
@@ -164,7 +168,8 @@ TEST_F(JisoTool, SingleBlockAndOddSizes) {
                                   "-o", dir_.File("out.jso")});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(ReadJsoDirectly(ReadFile(dir_.File("out.jso"))), image);
-        ASSERT_EQ(Jiso({"-d", "-i", dir_.File("out.jso"), "-o", dir_.File("back.iso")}).exitCode, 0);
+        ASSERT_EQ(Jiso({"-d", "-i", dir_.File("out.jso"), "-o", dir_.File("back.iso")}).exitCode,
+                  0);
         EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
     }
 }
@@ -190,8 +195,11 @@ TEST_F(JisoTool, DamagedFilesEndWithTheErrorLine) {
         {"unknown method", [](std::string& j) { j[0x0A] = 5; }},
         {"index longer than the file", [](std::string& j) { j.resize(0x30 + 8); }},
         {"index beyond the file",
-         [&](std::string& j) { SetLe32(j, index + 12 * 4, static_cast<std::uint32_t>(j.size() + 1)); }},
-        {"decreasing index", [&](std::string& j) { SetLe32(j, index + 4 * 4, Le32(j, index + 3 * 4) - 1); }},
+         [&](std::string& j) {
+             SetLe32(j, index + 12 * 4, static_cast<std::uint32_t>(j.size() + 1));
+         }},
+        {"decreasing index",
+         [&](std::string& j) { SetLe32(j, index + 4 * 4, Le32(j, index + 3 * 4) - 1); }},
         {"garbage block",
          [&](std::string& j) {
              std::fill(j.begin() + Le32(j, index), j.begin() + Le32(j, index + 4), '\xEE');
@@ -206,7 +214,8 @@ TEST_F(JisoTool, DamagedFilesEndWithTheErrorLine) {
             std::string bad = good;
             apply(bad);
             TempDir dir;
-            const ToolRun run = Jiso({"-d", "-i", dir.Write("bad.jso", bad), "-o", dir.File("out.iso")});
+            const ToolRun run =
+                Jiso({"-d", "-i", dir.Write("bad.jso", bad), "-o", dir.File("out.iso")});
             EXPECT_NE(run.exitCode, 0);
             EXPECT_NE(run.exitCode, 16);
             EXPECT_TRUE(LastLine(run.output).starts_with("jiso: error: ")) << run.output;
@@ -237,7 +246,8 @@ TEST_F(JisoTool, BadArgumentsAndRefusalsAreReported) {
         {"-c", "-d", "-i", iso, "-o", out},
         {"-d", "-l", "9", "-i", iso, "-o", out},
         {"-c", "-i", iso, "-o", iso},
-        {"-c", "-i", iso, "-o", dir_.path() + "/../" + dir_.path().substr(dir_.path().rfind('/') + 1) + "/game.iso"},
+        {"-c", "-i", iso, "-o",
+         dir_.path() + "/../" + dir_.path().substr(dir_.path().rfind('/') + 1) + "/game.iso"},
         {"-d", "-i", iso, "-o", out},  // not a JSO
         {"-c", "-i", dir_.File("missing.iso"), "-o", out},
     };

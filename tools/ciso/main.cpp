@@ -46,9 +46,9 @@ int main(int argc, char** argv) {
     }
     const std::string level_text = argv[1];
     if (level_text.size() != 1 || level_text[0] < '0' || level_text[0] > '9') {
-        return out.Fail("the level must be 0 (decompress) or 1 to 9 (compress), not \"" +
-                            level_text + "\"",
-                        kExitBadArguments);
+        return out.Fail(
+            "the level must be 0 (decompress) or 1 to 9 (compress), not \"" + level_text + "\"",
+            kExitBadArguments);
     }
     const int level = level_text[0] - '0';
     const std::string input = argv[2];

@@ -40,8 +40,8 @@ void CheckCancel(const std::atomic<bool>* cancel) {
     }
 }
 
-void RunInline(std::uint64_t chunk_count, const PipelineOptions& options,
-               const ChunkStage& prepare, const ChunkStage& consume) {
+void RunInline(std::uint64_t chunk_count, const PipelineOptions& options, const ChunkStage& prepare,
+               const ChunkStage& consume) {
     Chunk chunk;
     for (std::uint64_t i = 0; i < chunk_count; ++i) {
         CheckCancel(options.cancel);
@@ -52,7 +52,7 @@ void RunInline(std::uint64_t chunk_count, const PipelineOptions& options,
 }
 
 class Pipeline {
-public:
+  public:
     Pipeline(std::uint64_t chunk_count, unsigned window, const PipelineOptions& options,
              const ChunkStage& prepare)
         : chunk_count_(chunk_count), window_(window), options_(options), prepare_(prepare) {
@@ -66,9 +66,8 @@ public:
             std::unique_ptr<Chunk> chunk;
             {
                 std::unique_lock lock(mutex_);
-                workers_wake_.wait(lock, [&] {
-                    return stop_ || next_claim_ >= chunk_count_ || !free_.empty();
-                });
+                workers_wake_.wait(
+                    lock, [&] { return stop_ || next_claim_ >= chunk_count_ || !free_.empty(); });
                 if (stop_ || next_claim_ >= chunk_count_) {
                     return;
                 }
@@ -133,7 +132,7 @@ public:
         return failure_;
     }
 
-private:
+  private:
     void Fail(std::exception_ptr error) {
         {
             std::lock_guard lock(mutex_);
@@ -171,8 +170,7 @@ void RunChunkPipeline(std::uint64_t chunk_count, const PipelineOptions& options,
         return;
     }
     const unsigned window =
-        std::max(2u, options.max_chunks_in_flight > 0 ? options.max_chunks_in_flight
-                                                      : threads * 3);
+        std::max(2u, options.max_chunks_in_flight > 0 ? options.max_chunks_in_flight : threads * 3);
     const unsigned workers = std::min<std::uint64_t>(threads, chunk_count);
     Pipeline pipeline(chunk_count, window, options, prepare);
     std::vector<std::jthread> pool;

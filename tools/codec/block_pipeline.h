@@ -28,8 +28,8 @@ struct Chunk {
 };
 
 struct PipelineOptions {
-    unsigned threads = 0;  // 0: every core
-    unsigned max_chunks_in_flight = 0;  // 0: three per thread
+    unsigned threads = 0;                       // 0: every core
+    unsigned max_chunks_in_flight = 0;          // 0: three per thread
     const std::atomic<bool>* cancel = nullptr;  // set: stop with CodecError "interrupted"
 };
 

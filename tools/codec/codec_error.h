@@ -8,7 +8,7 @@
 namespace ostrel::codec {
 
 class CodecError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

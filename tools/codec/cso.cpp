@@ -18,14 +18,17 @@ constexpr std::uint32_t kBlocksPerChunk = 128;
 constexpr std::uint32_t kStoredFlag = 0x80000000u;
 constexpr std::uint64_t kMaxIndexBlocks = 1u << 23;  // 32 MB of index, 16 GB of image
 
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return a / b + (a % b != 0); }
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
+    return a / b + (a % b != 0);
+}
 
 // The smallest index shift that keeps every offset below the flag bit, even
 // if every block ended up stored plainly.
 std::uint8_t ShiftFor(std::uint64_t image_size, std::uint64_t blocks) {
     for (std::uint8_t shift = 0;; ++shift) {
         const std::uint64_t pad = (std::uint64_t{1} << shift) - 1;
-        const std::uint64_t worst = kCsoHeaderSize + (blocks + 1) * 4 + image_size + blocks * pad + pad;
+        const std::uint64_t worst =
+            kCsoHeaderSize + (blocks + 1) * 4 + image_size + blocks * pad + pad;
         if ((worst >> shift) < kStoredFlag) {
             return shift;
         }
@@ -59,8 +62,8 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
     const std::uint64_t chunks = CeilDiv(blocks, kBlocksPerChunk);
     const std::uint64_t chunk_bytes = std::uint64_t{kBlocksPerChunk} * kCsoBlockSize * 2;
     PipelineOptions pipeline{options.threads, 0, options.cancel};
-    pipeline.max_chunks_in_flight = std::min(ResolveThreadCount(options.threads) * 3,
-                                             ChunksWithin(kMemoryBudget, chunk_bytes));
+    pipeline.max_chunks_in_flight =
+        std::min(ResolveThreadCount(options.threads) * 3, ChunksWithin(kMemoryBudget, chunk_bytes));
     static const std::array<std::uint8_t, kCsoBlockSize> kZeros{};
 
     auto prepare = [&](Chunk& chunk) {
@@ -78,8 +81,9 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
             const std::size_t in_at = i * kCsoBlockSize;
             const std::size_t block_len = std::min<std::size_t>(kCsoBlockSize, length - in_at);
             std::span<const std::uint8_t> block(chunk.input.data() + in_at, block_len);
-            const auto choice = options.choose ? options.choose(static_cast<std::uint32_t>(first + i))
-                                               : CsoBlockChoice::kCompress;
+            const auto choice = options.choose
+                                    ? options.choose(static_cast<std::uint32_t>(first + i))
+                                    : CsoBlockChoice::kCompress;
             if (choice == CsoBlockChoice::kZero) {
                 block = std::span(kZeros.data(), block_len);
             }
@@ -87,7 +91,8 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
             bool plain = false;
             if (choice != CsoBlockChoice::kStore) {
                 const std::size_t keep_limit = std::min<std::size_t>(
-                    block_len - 1, block_len * static_cast<std::size_t>(options.threshold_percent) / 100);
+                    block_len - 1,
+                    block_len * static_cast<std::size_t>(options.threshold_percent) / 100);
                 if (keep_limit > 0) {
                     packed = DeflateBlock(DeflateWrap::kRaw, options.level, options.strategy, block,
                                           std::span(chunk.output.data() + at, keep_limit));
@@ -113,8 +118,8 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
         if (shift == 0) {
             std::size_t at = 0;
             for (std::size_t i = 0; i < chunk.sizes.size(); ++i) {
-                index[first + i] = static_cast<std::uint32_t>(position + at) |
-                                   (chunk.flags[i] ? kStoredFlag : 0);
+                index[first + i] =
+                    static_cast<std::uint32_t>(position + at) | (chunk.flags[i] ? kStoredFlag : 0);
                 at += chunk.sizes[i];
             }
             output.Append(chunk.output);
@@ -213,8 +218,8 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     const std::uint64_t chunks = CeilDiv(blocks, kBlocksPerChunk);
     const std::uint64_t chunk_bytes = std::uint64_t{kBlocksPerChunk} * (block_size + max_stored);
     PipelineOptions pipeline{options.threads, 0, options.cancel};
-    pipeline.max_chunks_in_flight = std::min(ResolveThreadCount(options.threads) * 3,
-                                             ChunksWithin(kMemoryBudget, chunk_bytes));
+    pipeline.max_chunks_in_flight =
+        std::min(ResolveThreadCount(options.threads) * 3, ChunksWithin(kMemoryBudget, chunk_bytes));
 
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kBlocksPerChunk;
@@ -227,8 +232,8 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
         chunk.output.resize(out_len + block_size);  // room for a padded last block
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint64_t n = first + i;
-            const std::size_t expected =
-                static_cast<std::size_t>(std::min<std::uint64_t>(block_size, size - n * block_size));
+            const std::size_t expected = static_cast<std::size_t>(
+                std::min<std::uint64_t>(block_size, size - n * block_size));
             std::span<const std::uint8_t> data(chunk.input.data() + (offsets[n] - from),
                                                offsets[n + 1] - offsets[n]);
             std::uint8_t* out = chunk.output.data() + i * block_size;
@@ -236,14 +241,16 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
             if (stored[n]) {
                 // Stored blocks may carry alignment padding, or a last block
                 // padded to the full block size.
-                good = data.size() >= expected && data.size() < std::max<std::size_t>(expected, block_size) + align;
+                good = data.size() >= expected &&
+                       data.size() < std::max<std::size_t>(expected, block_size) + align;
                 if (good) {
                     std::memcpy(out, data.data(), expected);
                 }
             } else {
                 const auto produced =
                     InflateBlock(DeflateWrap::kRaw, data, std::span(out, block_size));
-                good = produced && (*produced == expected || (n + 1 == blocks && *produced == block_size));
+                good = produced &&
+                       (*produced == expected || (n + 1 == blocks && *produced == block_size));
             }
             if (!good) {
                 throw CodecError("damaged CSO file: block " + std::to_string(n) +
@@ -257,8 +264,8 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
         output.Append(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
-            options.progress({offsets[std::min(blocks, (chunk.index + 1) * kBlocksPerChunk)],
-                              file_size, done});
+            options.progress(
+                {offsets[std::min(blocks, (chunk.index + 1) * kBlocksPerChunk)], file_size, done});
         }
     };
     RunChunkPipeline(chunks, pipeline, prepare, consume);

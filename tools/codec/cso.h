@@ -33,10 +33,10 @@ inline constexpr std::uint32_t kCsoHeaderSize = 0x18;
 enum class CsoBlockChoice { kCompress, kStore, kZero };
 
 struct CsoWriteOptions {
-    int level = 9;               // 1..9
+    int level = 9;                // 1..9
     int threshold_percent = 100;  // 0..100; 100: keep whatever deflate makes smaller
     DeflateStrategy strategy = DeflateStrategy::kNormal;
-    unsigned threads = 0;  // 0: every core
+    unsigned threads = 0;                                       // 0: every core
     std::function<CsoBlockChoice(std::uint32_t block)> choose;  // empty: compress all
     ProgressCallback progress;
     const std::atomic<bool>* cancel = nullptr;

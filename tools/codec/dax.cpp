@@ -21,7 +21,9 @@ constexpr std::uint32_t kFramesPerChunk = 32;
 // zlib's own bound for one frame: what an incompressible frame grows to.
 constexpr std::size_t kMaxPackedFrame = kDaxFrameSize + kDaxFrameSize / 1000 + 64;
 
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return a / b + (a % b != 0); }
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
+    return a / b + (a % b != 0);
+}
 
 std::uint64_t FrameCountOf(std::uint64_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max()) {
@@ -33,8 +35,8 @@ std::uint64_t FrameCountOf(std::uint64_t size) {
 PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
                             std::uint64_t bytes_per_chunk) {
     PipelineOptions pipeline{threads, 0, cancel};
-    pipeline.max_chunks_in_flight = std::min(ResolveThreadCount(threads) * 3,
-                                             ChunksWithin(kMemoryBudget, bytes_per_chunk));
+    pipeline.max_chunks_in_flight =
+        std::min(ResolveThreadCount(threads) * 3, ChunksWithin(kMemoryBudget, bytes_per_chunk));
     return pipeline;
 }
 
@@ -134,9 +136,10 @@ DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options)
     };
     // The consumer only flags frames of chunks already prepared, which no
     // worker reads again.
-    RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
-                     PipelineFor(options.threads, options.cancel, 2 * kFramesPerChunk * kDaxFrameSize),
-                     prepare, consume);
+    RunChunkPipeline(
+        CeilDiv(frames, kFramesPerChunk),
+        PipelineFor(options.threads, options.cancel, 2 * kFramesPerChunk * kDaxFrameSize), prepare,
+        consume);
     if (options.progress && frames == 0) {
         options.progress({0, 0, 0});
     }
@@ -279,7 +282,8 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
         const std::uint64_t first = Get32(tables, frames * 6 + a * 8);
         const std::uint64_t count = Get32(tables, frames * 6 + a * 8 + 4);
         if (first + count > frames) {
-            throw CodecError("damaged DAX file: NC area " + std::to_string(a) + " beyond the image");
+            throw CodecError("damaged DAX file: NC area " + std::to_string(a) +
+                             " beyond the image");
         }
         std::fill_n(plain.begin() + static_cast<std::ptrdiff_t>(first), count, 1);
     }
@@ -299,7 +303,8 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
             const std::uint64_t f = first + i;
             const std::size_t expected =
                 std::min<std::uint64_t>(kDaxFrameSize, size - f * kDaxFrameSize);
-            std::span<const std::uint8_t> data(chunk.input.data() + (offsets[f] - from), lengths[f]);
+            std::span<const std::uint8_t> data(chunk.input.data() + (offsets[f] - from),
+                                               lengths[f]);
             std::uint8_t* out = chunk.output.data() + i * kDaxFrameSize;
             bool good = false;
             if (plain[f]) {
@@ -310,7 +315,8 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
             } else {
                 const auto produced =
                     InflateBlock(DeflateWrap::kZlib, data, std::span(out, kDaxFrameSize));
-                good = produced && (*produced == expected || (f + 1 == frames && *produced == kDaxFrameSize));
+                good = produced &&
+                       (*produced == expected || (f + 1 == frames && *produced == kDaxFrameSize));
             }
             if (!good) {
                 throw CodecError("damaged DAX file: frame " + std::to_string(f) +
@@ -328,10 +334,10 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
             options.progress({chunk.sizes[0], file_size, done});
         }
     };
-    RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
-                     PipelineFor(options.threads, options.cancel,
-                                 kFramesPerChunk * (kDaxFrameSize + 0xFFFFu)),
-                     prepare, consume);
+    RunChunkPipeline(
+        CeilDiv(frames, kFramesPerChunk),
+        PipelineFor(options.threads, options.cancel, kFramesPerChunk * (kDaxFrameSize + 0xFFFFu)),
+        prepare, consume);
     if (options.progress && frames == 0) {
         options.progress({file_size, file_size, 0});
     }

@@ -33,7 +33,7 @@ struct DaxPlan {
 };
 
 struct DaxPlanOptions {
-    std::vector<ByteRange> keep_ranges;      // frames touching these stay uncompressed
+    std::vector<ByteRange> keep_ranges;       // frames touching these stay uncompressed
     std::optional<std::uint32_t> size_limit;  // -a: frames deflating above this stay plain
     int level = 9;                            // of the compression to follow
     unsigned threads = 0;

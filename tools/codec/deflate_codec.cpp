@@ -55,7 +55,7 @@ std::size_t LibdeflateCompress(DeflateWrap wrap, int libdeflate_level,
 
 // A zlib stream kept per thread and reset for each block.
 class ZlibEncoder {
-public:
+  public:
     ZlibEncoder(DeflateWrap wrap, int strategy) {
         const int window_bits = wrap == DeflateWrap::kRaw ? -15 : 15;
         if (deflateInit2(&stream_, 9, Z_DEFLATED, window_bits, 9, strategy) != Z_OK) {
@@ -78,7 +78,7 @@ public:
         return out.size() - stream_.avail_out;
     }
 
-private:
+  private:
     z_stream stream_{};
 };
 

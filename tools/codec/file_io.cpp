@@ -39,8 +39,8 @@ InputFile::~InputFile() {
 void InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t got = ::pread(fd_, out.data() + done, out.size() - done,
-                                    static_cast<off_t>(offset + done));
+        const ssize_t got =
+            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -129,12 +129,15 @@ void OutputFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> dat
     }
 }
 
-void OutputFile::Append(std::span<const std::uint8_t> data) { WriteAt(size_, data); }
+void OutputFile::Append(std::span<const std::uint8_t> data) {
+    WriteAt(size_, data);
+}
 
 void OutputFile::AppendZeros(std::uint64_t count) {
     static const std::vector<std::uint8_t> zeros(64 * 1024, 0);
     while (count > 0) {
-        const std::size_t step = count < zeros.size() ? static_cast<std::size_t>(count) : zeros.size();
+        const std::size_t step =
+            count < zeros.size() ? static_cast<std::size_t>(count) : zeros.size();
         Append(std::span(zeros.data(), step));
         count -= step;
     }

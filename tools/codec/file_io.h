@@ -11,7 +11,7 @@
 namespace ostrel::codec {
 
 class InputFile {
-public:
+  public:
     explicit InputFile(const std::string& path);  // a regular file, or CodecError
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -25,14 +25,14 @@ public:
     // ends first or the read fails.
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const;
 
-private:
+  private:
     std::string path_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
 };
 
 class OutputFile {
-public:
+  public:
     // Refuses (CodecError) when `path` names the input file, whatever the
     // spelling (same device and inode).
     OutputFile(const std::string& path, const InputFile& input);
@@ -40,7 +40,7 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    void Append(std::span<const std::uint8_t> data);            // at the end
+    void Append(std::span<const std::uint8_t> data);  // at the end
     void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data);
     void AppendZeros(std::uint64_t count);
     std::uint64_t size() const { return size_; }
@@ -48,7 +48,7 @@ public:
     // Closes the file, checking every error, and gives it its final name.
     void Commit();
 
-private:
+  private:
     std::string path_;
     std::string temp_path_;
     int fd_ = -1;

@@ -23,7 +23,9 @@ namespace {
 constexpr std::uint32_t kChunkBytes = 256 * 1024;
 constexpr std::uint32_t kBlockHeaderSize = 4;
 
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) { return a / b + (a % b != 0); }
+std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
+    return a / b + (a % b != 0);
+}
 
 bool IsBlockSize(std::uint32_t size) {
     return size == 2048 || size == 4096 || size == 8192 || size == 16384;
@@ -32,12 +34,14 @@ bool IsBlockSize(std::uint32_t size) {
 PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
                             std::uint64_t bytes_per_chunk) {
     PipelineOptions pipeline{threads, 0, cancel};
-    pipeline.max_chunks_in_flight = std::min(ResolveThreadCount(threads) * 3,
-                                             ChunksWithin(kMemoryBudget, bytes_per_chunk));
+    pipeline.max_chunks_in_flight =
+        std::min(ResolveThreadCount(threads) * 3, ChunksWithin(kMemoryBudget, bytes_per_chunk));
     return pipeline;
 }
 
-std::size_t MaxStored(std::uint32_t block_size) { return 2 * block_size + 1024 + kBlockHeaderSize; }
+std::size_t MaxStored(std::uint32_t block_size) {
+    return 2 * block_size + 1024 + kBlockHeaderSize;
+}
 
 }  // namespace
 
@@ -183,15 +187,15 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
     for (std::uint64_t i = 0; i <= blocks; ++i) {
         offsets[i] = Get32(raw_index, i * 4);
         if (offsets[i] > file_size || (i == 0 && offsets[i] < index_end) ||
-            (i > 0 && (offsets[i] < offsets[i - 1] ||
-                       offsets[i] - offsets[i - 1] > MaxStored(block)))) {
+            (i > 0 &&
+             (offsets[i] < offsets[i - 1] || offsets[i] - offsets[i - 1] > MaxStored(block)))) {
             throw CodecError("damaged JSO index at block " + std::to_string(i));
         }
     }
     std::array<std::uint8_t, MD5_DIGEST_SIZE> expected_md5{};
     std::memcpy(expected_md5.data(), head.data() + 0x10, MD5_DIGEST_SIZE);
-    const bool check_md5 =
-        std::any_of(expected_md5.begin(), expected_md5.end(), [](std::uint8_t b) { return b != 0; });
+    const bool check_md5 = std::any_of(expected_md5.begin(), expected_md5.end(),
+                                       [](std::uint8_t b) { return b != 0; });
 
     OutputFile output(iso_path, input);
     const std::uint32_t per_chunk = kChunkBytes / block;
@@ -243,10 +247,10 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
                 {offsets[std::min(blocks, (chunk.index + 1) * per_chunk)], file_size, done});
         }
     };
-    RunChunkPipeline(CeilDiv(blocks, per_chunk),
-                     PipelineFor(options.threads, options.cancel,
-                                 per_chunk * (block + MaxStored(block))),
-                     prepare, consume);
+    RunChunkPipeline(
+        CeilDiv(blocks, per_chunk),
+        PipelineFor(options.threads, options.cancel, per_chunk * (block + MaxStored(block))),
+        prepare, consume);
     if (check_md5) {
         std::array<std::uint8_t, MD5_DIGEST_SIZE> md5_result{};
         md5_digest(&md5, MD5_DIGEST_SIZE, md5_result.data());

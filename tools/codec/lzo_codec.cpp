@@ -39,8 +39,9 @@ std::size_t LzoCompressBlock(int level, std::span<const std::uint8_t> in,
         result = lzo1x_1_compress(in.data(), in.size(), packed.data(), &packed_size, work.data());
     } else {
         work.resize(LZO1X_999_MEM_COMPRESS);
-        result = lzo1x_999_compress_level(in.data(), in.size(), packed.data(), &packed_size,
-                                          work.data(), nullptr, 0, nullptr, std::clamp(level, 1, 9));
+        result =
+            lzo1x_999_compress_level(in.data(), in.size(), packed.data(), &packed_size, work.data(),
+                                     nullptr, 0, nullptr, std::clamp(level, 1, 9));
     }
     if (result != LZO_E_OK || packed_size > out.size()) {
         return 0;

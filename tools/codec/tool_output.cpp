@@ -14,7 +14,9 @@ namespace {
 
 std::atomic<bool> stop_requested{false};
 
-extern "C" void OnStopSignal(int) { stop_requested.store(true); }
+extern "C" void OnStopSignal(int) {
+    stop_requested.store(true);
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void ToolOutput::Progress(std::string_view text) {
     after_progress_ = true;
 }
 
-void ToolOutput::Usage(std::string_view text) { Write(text); }
+void ToolOutput::Usage(std::string_view text) {
+    Write(text);
+}
 
 int ToolOutput::Fail(std::string_view reason, int exit_code) {
     Line(tool_ + ": error: " + std::string(reason));

@@ -19,7 +19,7 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadArguments = 2;
 
 class ToolOutput {
-public:
+  public:
     explicit ToolOutput(std::string_view tool) : tool_(tool) {}
 
     void Line(std::string_view text);      // ends with "\n"
@@ -28,7 +28,7 @@ public:
     int Fail(std::string_view reason, int exit_code = kExitFailure);  // the error line
     const std::string& tool() const { return tool_; }
 
-private:
+  private:
     void Write(std::string_view text);
 
     std::string tool_;
@@ -43,7 +43,7 @@ int RatioOf(std::uint64_t output, std::uint64_t input);
 
 // Tells when a percentage differs from the last one shown.
 class PercentSteps {
-public:
+  public:
     bool Changed(int percent) {
         if (last_ && *last_ == percent) {
             return false;
@@ -52,7 +52,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::optional<int> last_;
 };
 

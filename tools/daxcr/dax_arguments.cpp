@@ -16,7 +16,9 @@ std::optional<std::uint32_t> Number(std::string_view text) {
     return value;
 }
 
-ParsedDaxArguments Error(std::string text) { return {std::nullopt, std::move(text)}; }
+ParsedDaxArguments Error(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
 
 }  // namespace
 

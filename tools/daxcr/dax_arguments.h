@@ -13,10 +13,10 @@ namespace ostrel::daxcr {
 
 struct DaxArguments {
     bool decompress = false;
-    int level = 0;                             // 1..9 when compressing
-    std::optional<std::uint32_t> size_limit;   // -a
-    bool videos = false;                       // -v
-    bool audios = false;                       // -s
+    int level = 0;                            // 1..9 when compressing
+    std::optional<std::uint32_t> size_limit;  // -a
+    bool videos = false;                      // -v
+    bool audios = false;                      // -s
     std::string input;
     std::string output;
 };

@@ -6,7 +6,9 @@ namespace ostrel::jiso {
 
 namespace {
 
-ParsedJisoArguments Error(std::string text) { return {std::nullopt, std::move(text)}; }
+ParsedJisoArguments Error(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
 
 template <typename T>
 std::optional<T> Number(std::string_view text) {
@@ -41,7 +43,8 @@ ParsedJisoArguments ParseJisoArguments(std::span<const std::string_view> words) 
             has_settings = true;
             continue;
         }
-        if (word.size() < 2 || word[0] != '-' || std::string_view("labtio").find(word[1]) == std::string_view::npos) {
+        if (word.size() < 2 || word[0] != '-' ||
+            std::string_view("labtio").find(word[1]) == std::string_view::npos) {
             return Error("unexpected argument \"" + std::string(word) + "\"");
         }
         const char option = word[1];
