@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/dax.h"
 #include "codec_test_support.h"
 #include "common/usage_texts.h"
 #include "engine/formats.h"
@@ -185,6 +186,21 @@ TEST_F(DaxcrTool, MediaFilesStayUncompressedAndThePhasesReachTheProgram) {
     EXPECT_EQ(ParseAsProgram(kFormatDax, kDirectionDecompress, unpack.output).percent, 100);
 }
 
+TEST_F(DaxcrTool, VideosAloneLeaveAudioCompressed) {
+    const IsoImage iso = WriteIsoImage(dir_.File("game.iso"), PspDiscEntries(2));
+    const ToolRun run = Daxcr({"-l9", "-v", iso.path, dir_.File("game.dax")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("\n2 media files forced"), std::string::npos) << run.output;
+    const DaxLayout layout = LayoutOf(ReadFile(dir_.File("game.dax")));
+    const auto middle_frame = [&](const char* path) {
+        const IsoPlacedFile& file = iso.File(path);
+        return static_cast<std::uint32_t>((file.first_sector + file.sector_count / 2) * 2048ull /
+                                          kFrame);
+    };
+    EXPECT_TRUE(layout.InArea(middle_frame("PSP_GAME/USRDIR/MOVIE/OP.PMF")));
+    EXPECT_FALSE(layout.InArea(middle_frame("PSP_GAME/USRDIR/SOUND/BGM.AT3")));
+}
+
 TEST_F(DaxcrTool, EveryOptionRoundTripsIncludingPartialAndSingleFrames) {
     struct Case {
         std::size_t size;
@@ -239,6 +255,29 @@ TEST_F(DaxcrTool, SizeLimitSendsIncompressibleFramesToNcAreas) {
         }
     }
     EXPECT_NE(run.output.find("Numbers of NC areas: "), std::string::npos);
+}
+
+TEST_F(DaxcrTool, LibraryOutputIsTheSameForAnyThreadCount) {
+    const std::string iso = dir_.Write("in.iso", GameLikeBytes(3 * 1024 * 1024 + 2048));
+    std::string first;
+    for (const unsigned threads : {1u, 4u, 9u}) {
+        codec::DaxPlanOptions plan_options;
+        plan_options.size_limit = 4096;
+        plan_options.keep_ranges = {{100000, 300000}};
+        plan_options.threads = threads;
+        const codec::DaxPlan plan = codec::PlanDaxAreas(iso, plan_options);
+        codec::DaxWriteOptions options;
+        options.threads = threads;
+        codec::CompressToDax(iso, dir_.File("out.dax"), plan, options);
+        const std::string packed = ReadFile(dir_.File("out.dax"));
+        if (first.empty()) {
+            first = packed;
+            EXPECT_EQ(ReadDaxWithZlib(packed), ReadFile(iso));
+            EXPECT_GT(plan.AreaCount(), 1u);
+        } else {
+            EXPECT_EQ(packed, first) << threads << " threads";
+        }
+    }
 }
 
 TEST_F(DaxcrTool, ReadsVersionZeroAndOneFilesOfOtherWriters) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/jso.h"
 #include "codec_test_support.h"
 #include "common/usage_texts.h"
 #include "engine/formats.h"
@@ -156,6 +157,29 @@ TEST_F(JisoTool, EveryMethodBlockSizeHeaderAndThresholdRoundTrips) {
         ASSERT_EQ(unpack.exitCode, 0) << unpack.output;
         EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
         EXPECT_EQ(ParseAsProgram(kFormatJso, kDirectionDecompress, unpack.output).percent, 100);
+    }
+}
+
+TEST_F(JisoTool, LibraryOutputIsTheSameForAnyThreadCount) {
+    const std::string iso = dir_.Write("in.iso", GameLikeBytes(3 * 1024 * 1024 + 2048));
+    for (const codec::JsoMethod method : {codec::JsoMethod::kLzo, codec::JsoMethod::kZlib}) {
+        std::string first;
+        for (const unsigned threads : {1u, 4u, 9u}) {
+            codec::JsoWriteOptions options;
+            options.method = method;
+            options.block_size = 4096;
+            options.block_headers = true;
+            options.threshold = 0.8;
+            options.threads = threads;
+            codec::CompressToJso(iso, dir_.File("out.jso"), options);
+            const std::string packed = ReadFile(dir_.File("out.jso"));
+            if (first.empty()) {
+                first = packed;
+                EXPECT_EQ(ReadJsoDirectly(packed), ReadFile(iso));
+            } else {
+                EXPECT_EQ(packed, first) << threads << " threads";
+            }
+        }
     }
 }
 
