@@ -1,5 +1,7 @@
 #include "codec/cso.h"
 
+#include <endian.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -198,18 +200,22 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
         throw CodecError("damaged CSO file: the index does not fit in the file");
     }
     const std::uint64_t index_end = kCsoHeaderSize + (blocks + 1) * 4;
-    std::vector<std::uint8_t> raw_index((blocks + 1) * 4);
-    input.ReadAt(kCsoHeaderSize, raw_index);
-    std::vector<std::uint64_t> offsets(blocks + 1);
-    std::vector<bool> stored(blocks + 1);
+    // Four bytes per block held, as in the file: the index of a huge image
+    // must not take eight times that.
+    std::vector<std::uint32_t> index(blocks + 1);
+    input.ReadAt(kCsoHeaderSize, std::span(reinterpret_cast<std::uint8_t*>(index.data()),
+                                           index.size() * sizeof(std::uint32_t)));
+    const auto offset_of = [&](std::uint64_t i) {
+        return std::uint64_t{index[i] & ~kStoredFlag} << shift;
+    };
+    const auto stored = [&](std::uint64_t i) { return (index[i] & kStoredFlag) != 0; };
     const std::uint64_t align = std::uint64_t{1} << shift;
     const std::uint64_t max_stored = 2ull * block_size + 1024 + align;
     for (std::uint64_t i = 0; i <= blocks; ++i) {
-        const std::uint32_t entry = Get32(raw_index, i * 4);
-        offsets[i] = std::uint64_t{entry & ~kStoredFlag} << shift;
-        stored[i] = (entry & kStoredFlag) != 0;
-        if (offsets[i] > file_size || (i == 0 && offsets[i] < index_end) ||
-            (i > 0 && (offsets[i] < offsets[i - 1] || offsets[i] - offsets[i - 1] > max_stored))) {
+        index[i] = le32toh(index[i]);
+        const std::uint64_t offset = offset_of(i);
+        if (offset > file_size || (i == 0 && offset < index_end) ||
+            (i > 0 && (offset < offset_of(i - 1) || offset - offset_of(i - 1) > max_stored))) {
             throw CodecError("damaged CSO index at block " + std::to_string(i));
         }
     }
@@ -224,8 +230,8 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kBlocksPerChunk;
         const std::uint64_t count = std::min<std::uint64_t>(kBlocksPerChunk, blocks - first);
-        const std::uint64_t from = offsets[first];
-        chunk.input.resize(offsets[first + count] - from);
+        const std::uint64_t from = offset_of(first);
+        chunk.input.resize(offset_of(first + count) - from);
         input.ReadAt(from, chunk.input);
         const std::uint64_t out_start = first * block_size;
         const std::uint64_t out_len = std::min<std::uint64_t>(count * block_size, size - out_start);
@@ -234,11 +240,11 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
             const std::uint64_t n = first + i;
             const std::size_t expected = static_cast<std::size_t>(
                 std::min<std::uint64_t>(block_size, size - n * block_size));
-            std::span<const std::uint8_t> data(chunk.input.data() + (offsets[n] - from),
-                                               offsets[n + 1] - offsets[n]);
+            std::span<const std::uint8_t> data(chunk.input.data() + (offset_of(n) - from),
+                                               offset_of(n + 1) - offset_of(n));
             std::uint8_t* out = chunk.output.data() + i * block_size;
             bool good = false;
-            if (stored[n]) {
+            if (stored(n)) {
                 // Stored blocks may carry alignment padding, or a last block
                 // padded to the full block size.
                 good = data.size() >= expected &&
@@ -264,8 +270,8 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
         output.Append(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
-            options.progress(
-                {offsets[std::min(blocks, (chunk.index + 1) * kBlocksPerChunk)], file_size, done});
+            options.progress({offset_of(std::min(blocks, (chunk.index + 1) * kBlocksPerChunk)),
+                              file_size, done});
         }
     };
     RunChunkPipeline(chunks, pipeline, prepare, consume);

@@ -1,5 +1,6 @@
 #include "codec/jso.h"
 
+#include <endian.h>
 #include <nettle/md5.h>
 
 #include <algorithm>
@@ -181,11 +182,11 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
     if (index_end > file_size) {
         throw CodecError("damaged JSO file: the index does not fit in the file");
     }
-    std::vector<std::uint8_t> raw_index((blocks + 1) * 4);
-    input.ReadAt(header_size, raw_index);
-    std::vector<std::uint64_t> offsets(blocks + 1);
+    std::vector<std::uint32_t> offsets(blocks + 1);  // as in the file: four bytes a block
+    input.ReadAt(header_size, std::span(reinterpret_cast<std::uint8_t*>(offsets.data()),
+                                        offsets.size() * sizeof(std::uint32_t)));
     for (std::uint64_t i = 0; i <= blocks; ++i) {
-        offsets[i] = Get32(raw_index, i * 4);
+        offsets[i] = le32toh(offsets[i]);
         if (offsets[i] > file_size || (i == 0 && offsets[i] < index_end) ||
             (i > 0 &&
              (offsets[i] < offsets[i - 1] || offsets[i] - offsets[i - 1] > MaxStored(block)))) {
