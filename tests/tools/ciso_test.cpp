@@ -90,8 +90,8 @@ std::string ReadCsoWithZlib(const std::string& cso) {
 // Writes a CSO the way other tools may: version 0, a header size field of 0,
 // index shift 1 with padding, zlib's own deflate, and plain blocks wherever
 // `store` says so.
-std::string WriteCsoWithZlib(const std::string& image, const std::function<bool(int)>& store) {
-    const std::uint32_t block = 2048;
+std::string WriteCsoWithZlib(const std::string& image, const std::function<bool(int)>& store,
+                             std::uint32_t block = 2048) {
     const std::uint64_t blocks = (image.size() + block - 1) / block;
     std::string cso(0x18 + (blocks + 1) * 4, '\0');
     std::memcpy(cso.data(), "CISO", 4);
@@ -168,11 +168,15 @@ TEST_F(CisoTool, RoundTripsAPspDiscAtBothLevelExtremes) {
 
 TEST_F(CisoTool, ReadsFilesWrittenByOtherSoftware) {
     const std::string image = GameLikeBytes(41 * 2048 + 100);
-    const std::string cso =
-        dir_.Write("other.cso", WriteCsoWithZlib(image, [](int n) { return n % 5 == 0; }));
-    const ToolRun run = Ciso({"0", cso, dir_.File("out.iso")});
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(ReadFile(dir_.File("out.iso")), image);
+    for (const std::uint32_t block : {2048u, 512u, 16384u}) {
+        SCOPED_TRACE(block);
+        const std::string cso =
+            dir_.Write("other.cso", WriteCsoWithZlib(
+                                        image, [](int n) { return n % 5 == 0; }, block));
+        const ToolRun run = Ciso({"0", cso, dir_.File("out.iso")});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(ReadFile(dir_.File("out.iso")), image);
+    }
 }
 
 // Odd sizes, a single block, and the same bytes whatever the thread count.

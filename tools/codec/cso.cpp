@@ -221,15 +221,19 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     }
 
     OutputFile output(iso_path, input);
-    const std::uint64_t chunks = CeilDiv(blocks, kBlocksPerChunk);
-    const std::uint64_t chunk_bytes = std::uint64_t{kBlocksPerChunk} * (block_size + max_stored);
+    // Chunks of about 256 KB of image whatever the block size, so that large
+    // blocks do not multiply the memory held.
+    const std::uint64_t per_chunk =
+        std::max<std::uint64_t>(1, kBlocksPerChunk * kCsoBlockSize / block_size);
+    const std::uint64_t chunks = CeilDiv(blocks, per_chunk);
+    const std::uint64_t chunk_bytes = per_chunk * (block_size + max_stored);
     PipelineOptions pipeline{options.threads, 0, options.cancel};
     pipeline.max_chunks_in_flight =
         std::min(ResolveThreadCount(options.threads) * 3, ChunksWithin(kMemoryBudget, chunk_bytes));
 
     auto prepare = [&](Chunk& chunk) {
-        const std::uint64_t first = chunk.index * kBlocksPerChunk;
-        const std::uint64_t count = std::min<std::uint64_t>(kBlocksPerChunk, blocks - first);
+        const std::uint64_t first = chunk.index * per_chunk;
+        const std::uint64_t count = std::min<std::uint64_t>(per_chunk, blocks - first);
         const std::uint64_t from = offset_of(first);
         chunk.input.resize(offset_of(first + count) - from);
         input.ReadAt(from, chunk.input);
@@ -270,8 +274,8 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
         output.Append(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
-            options.progress({offset_of(std::min(blocks, (chunk.index + 1) * kBlocksPerChunk)),
-                              file_size, done});
+            options.progress(
+                {offset_of(std::min(blocks, (chunk.index + 1) * per_chunk)), file_size, done});
         }
     };
     RunChunkPipeline(chunks, pipeline, prepare, consume);
