@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -177,6 +178,38 @@ TEST_F(CisoTool, ReadsFilesWrittenByOtherSoftware) {
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(ReadFile(dir_.File("out.iso")), image);
     }
+}
+
+// An image near 2 GB could pass 2 GB if it were stored plainly, so the index
+// needs a shift; the image is a sparse file, and only its ends are checked.
+TEST_F(CisoTool, ImagesNearTwoGigabytesGetAnIndexShift) {
+    const std::uint64_t size = 2147483646ull / 2048 * 2048;
+    const std::string iso = dir_.File("big.iso");
+    {
+        std::ofstream(iso, std::ios::binary).put('\0');
+        ASSERT_EQ(::truncate(iso.c_str(), static_cast<off_t>(size)), 0);
+        std::fstream file(iso, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(static_cast<std::streamoff>(size - 5000));
+        file << GameLikeBytes(5000, 3);
+    }
+    ToolRunOptions slow;
+    slow.timeout = std::chrono::seconds(120);
+    const ToolRun run = RunTool(ToolPath("ciso"), {"1", iso, dir_.File("big.cso")}, slow);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string cso = ReadFile(dir_.File("big.cso"));
+    ASSERT_EQ(cso[0x15], 1);
+    const std::uint64_t blocks = size / 2048;
+    const auto block = [&](std::uint64_t n) {
+        const std::uint32_t entry = Le32(cso, 0x18 + n * 4);
+        const std::uint64_t from = std::uint64_t{entry & 0x7FFFFFFFu} << 1;
+        const std::uint64_t to = std::uint64_t{Le32(cso, 0x18 + (n + 1) * 4) & 0x7FFFFFFFu} << 1;
+        const std::string data = cso.substr(from, to - from);
+        return (entry & 0x80000000u) ? data.substr(0, 2048) : RawInflate(data, 2048);
+    };
+    EXPECT_EQ(block(0), std::string(2048, '\0'));
+    const std::string tail = GameLikeBytes(5000, 3);
+    EXPECT_EQ(block(blocks - 2) + block(blocks - 1), tail.substr(5000 - 4096));
+    EXPECT_EQ((std::uint64_t{Le32(cso, 0x18 + blocks * 4)} << 1), cso.size());
 }
 
 // Odd sizes, a single block, and the same bytes whatever the thread count.
