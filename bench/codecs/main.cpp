@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
     fs::remove_all(folder + "/files");
     const std::uint64_t image_bytes = SizeOf(image);
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::printf("image %.1f MB, %u cores\n", image_bytes / 1e6, cores);
+    std::printf("image %.1f MB, %u cores; rates are MB of the ISO image per second\n",
+                image_bytes / 1e6, cores);
     std::printf("%-28s %8s %9s %9s %10s %6s %9s\n", "run", "seconds", "MB/s", "MB/s/core",
                 "output MB", "ratio", "peak MiB");
     const auto report = [&](const std::string& name, const Outcome& o, unsigned used_cores,
