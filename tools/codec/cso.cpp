@@ -19,6 +19,9 @@ namespace {
 constexpr std::uint32_t kBlocksPerChunk = 128;
 constexpr std::uint32_t kStoredFlag = 0x80000000u;
 constexpr std::uint64_t kMaxIndexBlocks = 1u << 23;  // 32 MB of index, 16 GB of image
+// Writers align blocks to at most a few bytes; a wider alignment would let one
+// block claim gigabytes.
+constexpr std::uint8_t kMaxShift = 16;
 
 std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
     return a / b + (a % b != 0);
@@ -192,7 +195,7 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     if (block_size < 512 || block_size > (1u << 20) || (block_size & (block_size - 1)) != 0) {
         throw CodecError("damaged CSO header: bad block size " + std::to_string(block_size));
     }
-    if (shift > 31) {
+    if (shift > kMaxShift) {
         throw CodecError("damaged CSO header: bad index shift");
     }
     const std::uint64_t blocks = CeilDiv(size, block_size);
