@@ -13,6 +13,15 @@ struct CodecProgress {
     std::uint64_t output_done = 0;  // bytes written so far
 };
 
+// The output a progress report gives: the data written so far plus the share
+// of the header and index (written first) that this much input accounts for,
+// so that the ratio does not start far above its final value.
+inline std::uint64_t OutputSoFar(std::uint64_t written, std::uint64_t head_bytes,
+                                 std::uint64_t input_done, std::uint64_t input_total) {
+    const std::uint64_t data = written - head_bytes;
+    return input_total == 0 ? written : data + head_bytes * input_done / input_total;
+}
+
 // Called on the caller's thread, in order, after every chunk (a few hundred KB).
 using ProgressCallback = std::function<void(const CodecProgress&)>;
 

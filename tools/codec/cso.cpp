@@ -145,7 +145,9 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
         }
         input_done += chunk.input.size();
         if (options.progress) {
-            options.progress({input_done, size, output.size()});
+            options.progress(
+                {input_done, size,
+                 OutputSoFar(output.size(), kCsoHeaderSize + index_bytes, input_done, size)});
         }
     };
     RunChunkPipeline(chunks, pipeline, prepare, consume);

@@ -202,7 +202,7 @@ CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_p
         output.Append(chunk.output);
         done += chunk.input.size();
         if (options.progress) {
-            options.progress({done, size, output.size()});
+            options.progress({done, size, OutputSoFar(output.size(), header_bytes, done, size)});
         }
     };
     RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),

@@ -124,7 +124,8 @@ CodecSummary CompressToJso(const std::string& iso_path, const std::string& jso_p
         output.Append(chunk.output);
         done += chunk.input.size();
         if (options.progress) {
-            options.progress({done, size, output.size()});
+            options.progress(
+                {done, size, OutputSoFar(output.size(), kJsoHeaderSize + index_bytes, done, size)});
         }
     };
     RunChunkPipeline(CeilDiv(blocks, per_chunk),
