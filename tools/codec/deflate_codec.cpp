@@ -108,6 +108,11 @@ std::size_t OptimizedCompress(DeflateWrap wrap, std::span<const std::uint8_t> in
     };
     keep(LibdeflateCompress(wrap, 12, in, out), false);
     keep(LibdeflateCompress(wrap, 10, in, trial), true);
+    if (best == 0) {
+        // What neither libdeflate setting can shrink (media, already packed
+        // data) zlib cannot either: spare it the attempts.
+        return 0;
+    }
     keep(ZlibEncoderFor(wrap, Z_DEFAULT_STRATEGY).Compress(in, trial), true);
     keep(ZlibEncoderFor(wrap, Z_FILTERED).Compress(in, trial), true);
     return best;
