@@ -10,6 +10,7 @@
 #include "codec/block_pipeline.h"
 #include "codec/byte_order.h"
 #include "codec/codec_error.h"
+#include "codec/container_file.h"
 #include "codec/file_io.h"
 
 namespace ostrel::codec {
@@ -166,27 +167,15 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
     for (std::uint64_t i = 0; i <= blocks; ++i) {
         Put32(head, kCsoHeaderSize + i * 4, index[i]);
     }
-    output.WriteAt(0, head);
-    const CodecSummary summary{size, output.size()};
-    if (options.progress && blocks == 0) {
-        options.progress({0, 0, output.size()});
-    }
-    output.Commit();
-    return summary;
+    return CommitContainer(output, head, size, blocks, options.progress);
 }
 
 CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_path,
                            const DecodeOptions& options) {
     InputFile input(cso_path);
     const std::uint64_t file_size = input.size();
-    if (file_size < kCsoHeaderSize) {
-        throw CodecError("not a CSO file: the header is truncated");
-    }
     std::array<std::uint8_t, kCsoHeaderSize> head{};
-    input.ReadAt(0, head);
-    if (std::memcmp(head.data(), "CISO", 4) != 0) {
-        throw CodecError("not a CSO file: bad magic");
-    }
+    ReadContainerHead(input, head, "CISO", "CSO");
     const std::uint64_t size = Get64(head, 0x08);
     const std::uint32_t block_size = Get32(head, 0x10);
     const std::uint8_t version = head[0x14];

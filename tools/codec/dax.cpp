@@ -10,6 +10,7 @@
 #include "codec/block_pipeline.h"
 #include "codec/byte_order.h"
 #include "codec/codec_error.h"
+#include "codec/container_file.h"
 #include "codec/deflate_codec.h"
 #include "codec/file_io.h"
 
@@ -233,27 +234,15 @@ CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_p
             at += 8;
         }
     }
-    output.WriteAt(0, head);
-    if (options.progress && frames == 0) {
-        options.progress({0, 0, output.size()});
-    }
-    const CodecSummary summary{size, output.size()};
-    output.Commit();
-    return summary;
+    return CommitContainer(output, head, size, frames, options.progress);
 }
 
 CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_path,
                            const DecodeOptions& options) {
     InputFile input(dax_path);
     const std::uint64_t file_size = input.size();
-    if (file_size < kDaxHeaderSize) {
-        throw CodecError("not a DAX file: the header is truncated");
-    }
     std::array<std::uint8_t, kDaxHeaderSize> head{};
-    input.ReadAt(0, head);
-    if (std::memcmp(head.data(), "DAX\0", 4) != 0) {
-        throw CodecError("not a DAX file: bad magic");
-    }
+    ReadContainerHead(input, head, std::string_view("DAX\0", 4), "DAX");
     const std::uint64_t size = Get32(head, 0x04);
     const std::uint32_t version = Get32(head, 0x08);
     if (version > 1) {

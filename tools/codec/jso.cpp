@@ -13,6 +13,7 @@
 #include "codec/block_pipeline.h"
 #include "codec/byte_order.h"
 #include "codec/codec_error.h"
+#include "codec/container_file.h"
 #include "codec/deflate_codec.h"
 #include "codec/file_io.h"
 #include "codec/lzo_codec.h"
@@ -146,27 +147,15 @@ CodecSummary CompressToJso(const std::string& iso_path, const std::string& jso_p
     for (std::uint64_t i = 0; i <= blocks; ++i) {
         Put32(head, kJsoHeaderSize + i * 4, index[i]);
     }
-    output.WriteAt(0, head);
-    if (options.progress && blocks == 0) {
-        options.progress({0, 0, output.size()});
-    }
-    const CodecSummary summary{size, output.size()};
-    output.Commit();
-    return summary;
+    return CommitContainer(output, head, size, blocks, options.progress);
 }
 
 CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_path,
                            const DecodeOptions& options) {
     InputFile input(jso_path);
     const std::uint64_t file_size = input.size();
-    if (file_size < kJsoHeaderSize) {
-        throw CodecError("not a JSO file: the header is truncated");
-    }
     std::array<std::uint8_t, kJsoHeaderSize> head{};
-    input.ReadAt(0, head);
-    if (std::memcmp(head.data(), "JISO", 4) != 0) {
-        throw CodecError("not a JSO file: bad magic");
-    }
+    ReadContainerHead(input, head, "JISO", "JSO");
     if (head[0x04] != 0x03 || head[0x05] != 0x01) {
         throw CodecError("unsupported JSO version");
     }
