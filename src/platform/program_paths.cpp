@@ -1,7 +1,7 @@
 #include "platform/program_paths.h"
 
-#include <dirent.h>
-#include <strings.h>
+#include "common/file_lookup.h"
+
 #include <unistd.h>
 
 #include <climits>
@@ -24,17 +24,6 @@ std::string& OverriddenFolder() {
     return folder;
 }
 
-std::string ExecutableFolder() {
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        return ".";
-    }
-    std::string path(buffer, static_cast<size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
 
 std::string ProgramFolder() {
@@ -42,7 +31,7 @@ std::string ProgramFolder() {
     if (!OverriddenFolder().empty()) {
         return OverriddenFolder();
     }
-    return ExecutableFolder();
+    return tools::ExecutableFolder();
 }
 
 void SetProgramFolderForTesting(std::string folder) {
@@ -70,25 +59,7 @@ std::string DataFolder() {
 }
 
 std::string FindIgnoringCase(std::string_view folder, std::string_view name) {
-    const std::string dir(folder);
-    const std::string wanted(name);
-    std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(dir.c_str()), closedir);
-    if (listing) {
-        // An exact match wins over one that differs in case.
-        std::string found;
-        while (dirent* entry = readdir(listing.get())) {
-            if (wanted == entry->d_name) {
-                return dir + "/" + wanted;
-            }
-            if (found.empty() && strcasecmp(wanted.c_str(), entry->d_name) == 0) {
-                found = entry->d_name;
-            }
-        }
-        if (!found.empty()) {
-            return dir + "/" + found;
-        }
-    }
-    return dir + "/" + wanted;
+    return tools::FindIgnoringCase(folder, name);
 }
 
 std::string ToolFolder() { return ProgramFolder() + "/third party"; }

@@ -1,51 +1,10 @@
 #include "tool_lookup.h"
 
-#include <dirent.h>
-#include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <memory>
+#include "common/file_lookup.h"
 
 namespace sluv {
 
-namespace {
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
-// The entry of `folder` called `name`, or one that differs only in case.
-std::string MatchIgnoringCase(const std::string& folder, const std::string& name) {
-    const std::string exact = folder + "/" + name;
-    if (Exists(exact)) {
-        return exact;
-    }
-    std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
-    if (listing) {
-        while (const dirent* entry = readdir(listing.get())) {
-            if (strcasecmp(name.c_str(), entry->d_name) == 0) {
-                return folder + "/" + entry->d_name;
-            }
-        }
-    }
-    return exact;
-}
-
-}  // namespace
-
-std::string OwnFolder() {
-    char buffer[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        return ".";
-    }
-    std::string path(buffer, static_cast<size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+std::string OwnFolder() { return ostrel::tools::ExecutableFolder(); }
 
 std::string ResolveTool(std::string_view reference, const std::string& base) {
     if (!reference.empty() && reference.front() == '/') {
@@ -64,7 +23,7 @@ std::string ResolveTool(std::string_view reference, const std::string& base) {
         } else if (component == "..") {
             path += "/..";
         } else {
-            path = MatchIgnoringCase(path, component);
+            path = ostrel::tools::FindIgnoringCase(path, component);
         }
         start = slash + 1;
     }
