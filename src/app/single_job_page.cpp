@@ -128,10 +128,12 @@ SingleJobPage::SingleJobPage(QWidget& mainForm, const PageNames& names)
 }
 
 SingleJobPage::~SingleJobPage() {
-    // A job still running when the window goes keeps its tool running (the
-    // program ends without stopping it); the runner only lets go of it.
+    // A job still running when the window goes: its runner ends it (the
+    // relay would end the tool with the program anyway) while the display
+    // targets it may still be updating are alive; its end handling is not run.
     if (runner_) {
         runner_->SetOnTerminate({});
+        runner_.reset();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -238,6 +239,45 @@ TEST_F(SingleJobTest, StopAnsweredNoGoesOnAndStopOfAPausedJobCancels) {
     EXPECT_FALSE(fs::exists(output)) << "the incomplete output is removed";
     EXPECT_TRUE(fs::exists(image.path));
     EXPECT_TRUE(resultNames.empty());
+}
+
+TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
+    const std::string pidFile = data_.File("tool.pid");
+    ReplaceTool("ciso", "echo $$ > '" + pidFile + "'\nprintf 'compress   5%% average rate  50%%\\r'\nexec sleep 30\n");
+    const IsoImage image = SmallImage("game.iso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", data_.File("game.cso"));
+    Tick("CB_Options_ConfirmeStopOperation", false);
+
+    // Stopping first: the window stays until the stopped job has ended, then
+    // the program ends.
+    Tick("CB_Options_KillBeforeQuit", true);
+    SingleJobPage& page = Jobs().Compression();
+    RunJob(page, [&] { page.Go(); }, [&] {
+        EXPECT_FALSE(Main().close());
+        EXPECT_TRUE(PendingQuit);
+    });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
+    EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
+
+    // Closing at once: nothing waits for the tool, and it does not outlive
+    // the program's windows.
+    PendingQuit = false;
+    Tick("CB_Options_KillBeforeQuit", false);
+    fs::remove(pidFile);
+    page.Go();
+    for (int i = 0; i < 200 && !fs::exists(pidFile); ++i) {
+        QTest::qWait(10);
+    }
+    const std::string pid = ReadFile(pidFile);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_TRUE(Main().close());
+    shell_.reset();
+    const std::string proc = "/proc/" + pid.substr(0, pid.find('\n'));
+    for (int i = 0; i < 300 && fs::exists(proc); ++i) {
+        QTest::qWait(10);
+    }
+    EXPECT_FALSE(fs::exists(proc)) << "the tool was left running";
 }
 
 TEST_F(SingleJobTest, AFailingToolShowsItsLastLineAndAnEmptyOutputIsAFailure) {
