@@ -213,12 +213,7 @@ int CommandLineRefusal(const JobRequest& request, std::string_view line) {
 }
 
 std::string RefusalMessage(const JobRequest& request, int refusal) {
-    std::string text = CatalogueText(refusal);
-    // These texts are never exported for translation: a language without
-    // them says it in English rather than with a bare slot number.
-    if (text == Placeholder(refusal) && CurrentLanguage != kDebugLanguage) {
-        text = Catalogue.At(refusal, 0);
-    }
+    const std::string text = CatalogueText(refusal);
     if (refusal == kMsgMarkerInPath) {
         const std::string& path = request.inputPath.find(kCloseMarker) != std::string::npos
                                       ? request.inputPath

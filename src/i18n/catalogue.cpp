@@ -37,6 +37,23 @@ void SetUsageTexts() {
     }
 }
 
+// Our own slots are never exported for translation: a language that lacks
+// one says it in English rather than with a bare slot number. The Debug
+// column keeps its placeholders.
+void SetOwnTextsFallback() {
+    for (int slot = kFirstOwnSlot; slot < kCatalogueSlots; ++slot) {
+        const std::string& english = Catalogue.At(slot, 0);
+        if (english == Placeholder(slot)) {
+            continue;
+        }
+        for (int language = 1; language < kDebugLanguage; ++language) {
+            if (Catalogue.At(slot, language) == Placeholder(slot)) {
+                Catalogue.Cell(slot, language) = english;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::string ReplaceMark(std::string text, std::string_view mark, std::string_view value) {
@@ -61,6 +78,7 @@ void BuildCatalogue() {
             Catalogue.Cell(entry.slot, column->language) = ExpandSiteAddress(entry.text);
         }
     }
+    SetOwnTextsFallback();
 }
 
 std::string CatalogueText(int slot) {

@@ -12,6 +12,8 @@ namespace ostrel {
 inline constexpr int kCatalogueSlots = 400;
 inline constexpr int kCatalogueLanguages = 16;
 inline constexpr int kDebugLanguage = 15;
+// Slots from here on hold the program's own texts, not the translated set.
+inline constexpr int kFirstOwnSlot = 300;
 
 // One text of a language's column.
 struct CatalogueEntry {

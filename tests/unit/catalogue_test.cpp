@@ -100,6 +100,14 @@ TEST_F(CatalogueTest, CreditsKeepTheirLineFormatAndTheSiteSetting) {
     EXPECT_NE(Catalogue.At(210, 0).find("contact@ostrel.org"), std::string::npos);
 }
 
+TEST_F(CatalogueTest, OwnTextsFallBackToEnglishButNotInDebug) {
+    EXPECT_EQ(Catalogue.At(310, 5), Catalogue.At(310, 0));
+    EXPECT_NE(Catalogue.At(310, 0), "[310]");
+    EXPECT_EQ(Catalogue.At(310, kDebugLanguage), "[310]");
+    EXPECT_NE(Catalogue.At(300, 1), Catalogue.At(300, 0)) << "a language's own text wins";
+    EXPECT_EQ(Catalogue.At(399, 3), "[399]") << "a slot without any text keeps its placeholder";
+}
+
 TEST_F(CatalogueTest, LookupFollowsTheCurrentLanguage) {
     CurrentLanguage = kDebugLanguage;
     EXPECT_EQ(CatalogueText(20), "[20]");

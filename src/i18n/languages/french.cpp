@@ -15,6 +15,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Ce chemin contient les caractères ?\" qui ne peuvent pas être transmis à un outil.\n"
      "Veuillez renommer le fichier ou son dossier.\nLa tâche a été annulée"},
+    {310, "Voulez-vous mettre ce fichier à la corbeille ?\n"},
+    {311, "Voulez-vous supprimer ce fichier définitivement ?\n"},
+    {312, "Un fichier de ce nom se trouve déjà dans le dossier de la PSP :\n%s\n"
+          "Voulez-vous le remplacer ?\n"},
 };
 
 }  // namespace
