@@ -11,7 +11,7 @@ namespace ostrel {
 class PageDrops;
 
 class JobPages : public JobControl {
-public:
+  public:
     explicit JobPages(QWidget& mainForm);
 
     SingleJobPage& Compression() { return *compression_; }
@@ -23,7 +23,10 @@ public:
     void StopCompression() override { compression_->Stop(); }
     void StopDecompression() override { decompression_->Stop(); }
 
-private:
+  private:
+    // The page of a page-control index that runs single jobs, or nullptr.
+    SingleJobPage* PageShown(int index) const;
+
     // Owned by the main window (their QObject parent); kept here for use.
     SingleJobPage* compression_;
     SingleJobPage* decompression_;

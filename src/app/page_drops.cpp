@@ -51,7 +51,8 @@ QStringList LocalPaths(const QMimeData* data) {
 
 }  // namespace
 
-PageDrops::PageDrops(QWidget& mainForm, JobPages& jobs) : QObject(&mainForm), form_(mainForm), jobs_(jobs) {
+PageDrops::PageDrops(QWidget& mainForm, JobPages& jobs)
+    : QObject(&mainForm), form_(mainForm), jobs_(jobs) {
     // The path fields leave drops to the window, which knows where they go.
     for (const char* name : {"LE_Comp_Input", "LE_Comp_Output", "LE_Dec_Input", "LE_Dec_Output"}) {
         if (auto* edit = FindControl<QLineEdit>(form_, name)) {

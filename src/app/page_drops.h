@@ -16,17 +16,17 @@ class JobPages;
 class PageDrops : public QObject {
     Q_OBJECT
 
-public:
+  public:
     PageDrops(QWidget& mainForm, JobPages& jobs);
 
     // Handles `paths` dropped at `globalPos` on the page shown. Returns false
     // when the page shown takes no drops here (the batch and options pages).
     bool Drop(const QStringList& paths, QPoint globalPos);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget& form_;
     JobPages& jobs_;
 };

@@ -35,19 +35,43 @@
 
 namespace ostrel {
 
-const PageNames kCompressionPage{
-    true,           "LE_Comp_Input",   "LE_Comp_Output",     "L_Comp_Input",
-    "L_Comp_Output", "CB_Comp_Priorite", "CB_Comp_Apres",    "CB_Comp_Veille",
-    "CB_Comp_Log",   "CB_Comp_Suppr",    "CB_Comp_EnvoyerPSP", "BB_Comp_Compress",
-    "BB_Comp_Pause", "BB_Comp_Stop",     "CG_Comp",          "L_Comp_Estimation_Temps",
-    "PNGCompresser", "PNGCompG"};
+const PageNames kCompressionPage{true,
+                                 "LE_Comp_Input",
+                                 "LE_Comp_Output",
+                                 "L_Comp_Input",
+                                 "L_Comp_Output",
+                                 "CB_Comp_Priorite",
+                                 "CB_Comp_Apres",
+                                 "CB_Comp_Veille",
+                                 "CB_Comp_Log",
+                                 "CB_Comp_Suppr",
+                                 "CB_Comp_EnvoyerPSP",
+                                 "BB_Comp_Compress",
+                                 "BB_Comp_Pause",
+                                 "BB_Comp_Stop",
+                                 "CG_Comp",
+                                 "L_Comp_Estimation_Temps",
+                                 "PNGCompresser",
+                                 "PNGCompG"};
 
-const PageNames kDecompressionPage{
-    false,          "LE_Dec_Input",    "LE_Dec_Output",      "L_Dec_Input",
-    "L_Dec_Output",  "CB_Dec_Priorite", "CB_Dec_Apres",      "CB_Dec_Veille",
-    "CB_Dec_Log",    "CB_Dec_Suppr",    "CB_Dec_EnvoyerPSP",  "BB_Dec_Decompress",
-    "BB_Dec_Pause",  "BB_Dec_Stop",     "CG_Dec",            "L_Dec_Estimation_Temps",
-    "PNGDecompresser", "PNGDecompG"};
+const PageNames kDecompressionPage{false,
+                                   "LE_Dec_Input",
+                                   "LE_Dec_Output",
+                                   "L_Dec_Input",
+                                   "L_Dec_Output",
+                                   "CB_Dec_Priorite",
+                                   "CB_Dec_Apres",
+                                   "CB_Dec_Veille",
+                                   "CB_Dec_Log",
+                                   "CB_Dec_Suppr",
+                                   "CB_Dec_EnvoyerPSP",
+                                   "BB_Dec_Decompress",
+                                   "BB_Dec_Pause",
+                                   "BB_Dec_Stop",
+                                   "CG_Dec",
+                                   "L_Dec_Estimation_Temps",
+                                   "PNGDecompresser",
+                                   "PNGDecompG"};
 
 // The adapters between a job and the page's controls; they live as long as
 // the job they are bound to.
@@ -97,7 +121,9 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t Now() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 }  // namespace
 
@@ -146,7 +172,9 @@ PictureButton* SingleJobPage::Button(const char* baseName) const {
     return form_.findChild<PictureButton*>(QString(baseName) + "_Panel");
 }
 
-bool SingleJobPage::Ticked(const char* name) const { return IsTicked(form_, name); }
+bool SingleJobPage::Ticked(const char* name) const {
+    return IsTicked(form_, name);
+}
 
 std::string SingleJobPage::Text(const char* name) const {
     if (auto* edit = Control<QLineEdit>(name)) {
@@ -228,8 +256,7 @@ void SingleJobPage::StartJob(const std::string& input, const std::string& output
 
     // 6. An output that would be replaced.
     QApplication::processEvents();
-    if (Ticked("CB_Options_Collision") && FileExistsW(output) &&
-        !AskYesNo(CatalogueText(43))) {
+    if (Ticked("CB_Options_Collision") && FileExistsW(output) && !AskYesNo(CatalogueText(43))) {
         DropJob();
         return;
     }
@@ -364,7 +391,30 @@ void SingleJobPage::Stop() {
     }
 }
 
-void SingleJobPage::PriorityChanged(int position) { SetJobPriority(job_.get(), position); }
+void SingleJobPage::PriorityChanged(int position) {
+    SetJobPriority(job_.get(), position);
+}
+
+void SingleJobPage::PressButton(JobButton button) {
+    const char* name = button == JobButton::kGo      ? names_.go
+                       : button == JobButton::kPause ? names_.pause
+                                                     : names_.stop;
+    PictureButton* panel = Button(name);
+    if (panel == nullptr || !panel->isEnabledTo(&form_)) {
+        return;
+    }
+    switch (button) {
+        case JobButton::kGo:
+            Go();
+            break;
+        case JobButton::kPause:
+            Pause();
+            break;
+        case JobButton::kStop:
+            Stop();
+            break;
+    }
+}
 
 void SingleJobPage::SetPauseButtonLook(bool pause) {
     PictureButton* button = Button(names_.pause);

@@ -39,13 +39,15 @@ struct PageNames {
     const char* goDisabledPicture;
 };
 
+enum class JobButton { kGo, kPause, kStop };
+
 extern const PageNames kCompressionPage;
 extern const PageNames kDecompressionPage;
 
 class SingleJobPage : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // `mainForm` holds the page's controls; the page connects to them.
     SingleJobPage(QWidget& mainForm, const PageNames& names);
     ~SingleJobPage() override;
@@ -55,6 +57,8 @@ public:
     void Pause();
     void Stop();
     void PriorityChanged(int position);
+    // A hot key's press of one of the three buttons: only while it is enabled.
+    void PressButton(JobButton button);
 
     // A ".rar" that exists arrived in the input field: list it.
     void ListArchive(const std::string& archive);
@@ -64,11 +68,11 @@ public:
     tache* Job() const { return job_.get(); }
     LanceConsole* Runner() const { return runner_.get(); }
 
-signals:
+  signals:
     // The page is idle again after a job (whatever its end).
     void jobEnded();
 
-private:
+  private:
     struct Targets;
 
     // Go, the archive listing and the extraction all start here.

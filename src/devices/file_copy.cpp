@@ -12,7 +12,7 @@ namespace ostrel {
 namespace {
 
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) {
@@ -28,7 +28,7 @@ public:
         return fd;
     }
 
-private:
+  private:
     int fd_;
 };
 

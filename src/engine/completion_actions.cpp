@@ -14,7 +14,7 @@ std::atomic<SystemActions*> overridden{nullptr};
 
 // The real actions, through the desktop session's services.
 class SessionSystemActions final : public SystemActions {
-public:
+  public:
     void Wait(int milliseconds) override { session::Wait(milliseconds); }
     void ProcessEvents() override { session::ProcessEvents(); }
     void StartScreenSaver() override { session::SetScreenSaverActive(true); }
@@ -47,13 +47,19 @@ SystemActions& CurrentSystemActions() {
     return actions != nullptr ? *actions : session;
 }
 
-SystemActions* SetSystemActions(SystemActions* actions) { return overridden.exchange(actions); }
+SystemActions* SetSystemActions(SystemActions* actions) {
+    return overridden.exchange(actions);
+}
 
 CLogoff::CLogoff() : isNT(OsIsWindowsNt()) {}
 
-void CLogoff::PowerOffForced() { CurrentSystemActions().PowerOff(true); }
+void CLogoff::PowerOffForced() {
+    CurrentSystemActions().PowerOff(true);
+}
 
-void CLogoff::PowerOff() { CurrentSystemActions().PowerOff(false); }
+void CLogoff::PowerOff() {
+    CurrentSystemActions().PowerOff(false);
+}
 
 void RunCompletionAction(int position, bool forceShutdown) {
     CLogoff logoff;
@@ -95,9 +101,13 @@ void StartScreenSaver() {
     system.Wait(100);
 }
 
-bool IsScreenSaverRunning() { return CurrentSystemActions().IsScreenSaverActive(); }
+bool IsScreenSaverRunning() {
+    return CurrentSystemActions().IsScreenSaverActive();
+}
 
-void CloseScreenSaver() { CurrentSystemActions().StopScreenSaver(); }
+void CloseScreenSaver() {
+    CurrentSystemActions().StopScreenSaver();
+}
 
 void EndScreenSaver() {
     SystemActions& system = CurrentSystemActions();

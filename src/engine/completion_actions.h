@@ -17,7 +17,7 @@ inline constexpr int kAfterShutdown = 5;
 // Every system request the actions make goes through this, so that tests see
 // what was asked without sleeping or switching anything off.
 class SystemActions {
-public:
+  public:
     virtual ~SystemActions() = default;
     virtual void Wait(int milliseconds) = 0;
     virtual void ProcessEvents() = 0;
@@ -43,7 +43,7 @@ SystemActions* SetSystemActions(SystemActions* actions);
 // "Windows_NT" (privileges are only a matter there; on Linux the session's
 // power service decides who may switch the machine off).
 class CLogoff {
-public:
+  public:
     CLogoff();
     bool isNT;
     void PowerOffForced();

@@ -24,7 +24,8 @@ std::string LastOutputLine(const tache& job) {
         }
         text = text.substr(0, end + 1);
         const auto start = text.find_last_of("\r\n");
-        const std::string_view line = start == std::string_view::npos ? text : text.substr(start + 1);
+        const std::string_view line =
+            start == std::string_view::npos ? text : text.substr(start + 1);
         if (line.find_first_not_of(' ') != std::string_view::npos) {
             return std::string(line);
         }

@@ -24,14 +24,18 @@ constexpr std::array<ToolFile, 8> kToolSet = {{
 
 }  // namespace
 
-std::span<const ToolFile> ToolSet() { return kToolSet; }
+std::span<const ToolFile> ToolSet() {
+    return kToolSet;
+}
 
 std::string ToolPathByName(const std::string& folder, const std::string& fileName) {
     const std::string base = folder.empty() ? ProgramFolder() : ProgramFolder() + "/" + folder;
     return FindIgnoringCase(base, fileName);
 }
 
-std::string ToolFilePath(const ToolFile& file) { return ToolPathByName(file.folder, file.fileName); }
+std::string ToolFilePath(const ToolFile& file) {
+    return ToolPathByName(file.folder, file.fileName);
+}
 
 const ToolFile* FirstMissingTool() {
     for (const ToolFile& file : kToolSet) {

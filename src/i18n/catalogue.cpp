@@ -12,13 +12,11 @@ std::atomic<int> CurrentLanguage{0};
 namespace {
 
 void SetDebugLists() {
-    Catalogue.Cell(247, kDebugLanguage) =
-        "[247]a|[247]b|[247]c|[247]d|[247]e|[247]f|[247]g|";
+    Catalogue.Cell(247, kDebugLanguage) = "[247]a|[247]b|[247]c|[247]d|[247]e|[247]f|[247]g|";
     Catalogue.Cell(248, kDebugLanguage) = "[248]a|[248]b|[248]c|";
     Catalogue.Cell(249, kDebugLanguage) =
         "[249]a|[249]b|[249]c|[249]d|[249]e|[249]f|[249]g|[249]h|";
-    Catalogue.Cell(267, kDebugLanguage) =
-        " [267]a | [267]b | [267]c | [267]d | [267]e | [267]f |";
+    Catalogue.Cell(267, kDebugLanguage) = " [267]a | [267]b | [267]c | [267]d | [267]e | [267]f |";
     Catalogue.Cell(268, kDebugLanguage) = "[268]a|[268]b|[268]c|[268]d|[268]e|";
     std::string credits = "[107]someone\n";
     for (int i = 0; i < 7; ++i) {
@@ -63,7 +61,9 @@ std::string ReplaceMark(std::string text, std::string_view mark, std::string_vie
     return text;
 }
 
-std::string Placeholder(int slot) { return "[" + std::to_string(slot) + "]"; }
+std::string Placeholder(int slot) {
+    return "[" + std::to_string(slot) + "]";
+}
 
 void BuildCatalogue() {
     for (int language = 0; language < kCatalogueLanguages; ++language) {

@@ -28,11 +28,11 @@ struct LanguageColumn {
 };
 
 class CatalogueTable {
-public:
+  public:
     const std::string& At(int slot, int language) const { return cells_[slot][language]; }
     std::string& Cell(int slot, int language) { return cells_[slot][language]; }
 
-private:
+  private:
     std::array<std::array<std::string, kCatalogueLanguages>, kCatalogueSlots> cells_;
 };
 

@@ -19,7 +19,8 @@ bool StatPath(const std::string& path, struct stat& info) {
 // missing tail is appended as written.
 std::string ResolvedPath(const std::string& path) {
     std::error_code error;
-    auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    auto resolved =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
     if (error) {
         return std::filesystem::absolute(path).lexically_normal().string();
     }

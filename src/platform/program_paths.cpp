@@ -1,7 +1,5 @@
 #include "platform/program_paths.h"
 
-#include "common/file_lookup.h"
-
 #include <unistd.h>
 
 #include <climits>
@@ -9,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+
+#include "common/file_lookup.h"
 
 namespace ostrel {
 
@@ -62,6 +62,8 @@ std::string FindIgnoringCase(std::string_view folder, std::string_view name) {
     return tools::FindIgnoringCase(folder, name);
 }
 
-std::string ToolFolder() { return ProgramFolder() + "/third party"; }
+std::string ToolFolder() {
+    return ProgramFolder() + "/third party";
+}
 
 }  // namespace ostrel

@@ -57,9 +57,13 @@ bool ShutdownInhibited() {
 
 }  // namespace
 
-void Wait(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void Wait(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
-void ProcessEvents() { QCoreApplication::processEvents(); }
+void ProcessEvents() {
+    QCoreApplication::processEvents();
+}
 
 void SetScreenSaverActive(bool active) {
     for (const char* path : {"/org/freedesktop/ScreenSaver", "/ScreenSaver"}) {
@@ -121,6 +125,8 @@ void QuitApplication() {
     QCoreApplication::quit();
 }
 
-bool QuitRequested() { return quitRequested.load(); }
+bool QuitRequested() {
+    return quitRequested.load();
+}
 
 }  // namespace ostrel::session

@@ -7,7 +7,7 @@ namespace ostrel {
 namespace {
 
 class NoDialogs final : public Dialogs {
-public:
+  public:
     int Message(const std::string&, int, unsigned) override { return kResultFailed; }
 };
 
@@ -71,7 +71,9 @@ int CaptionFieldOfResult(int modalResult) {
     }
 }
 
-Dialogs& CurrentDialogs() { return *current.load(); }
+Dialogs& CurrentDialogs() {
+    return *current.load();
+}
 
 Dialogs* SetDialogs(Dialogs* dialogs) {
     Dialogs* previous = current.exchange(dialogs != nullptr ? dialogs : &noDialogs);
@@ -82,7 +84,9 @@ int ShowMessageBox(const std::string& text, int kind, unsigned buttons) {
     return CurrentDialogs().Message(text, kind, buttons);
 }
 
-int ShowNotice(const std::string& text) { return ShowMessageBox(text, kMsgCustom, kBtnOk); }
+int ShowNotice(const std::string& text) {
+    return ShowMessageBox(text, kMsgCustom, kBtnOk);
+}
 
 bool AskYesNo(const std::string& text) {
     return ShowMessageBox(text, kMsgConfirmation, kBtnYes | kBtnNo) == kResultYes;

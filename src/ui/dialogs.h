@@ -47,7 +47,7 @@ int ModalResultOfButton(MsgButton button);
 int CaptionFieldOfResult(int modalResult);
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Shows the text and returns the pressed button's modal result, or -1
     // when the box cannot be built.

@@ -1,12 +1,12 @@
 #include "ui/widgets/message_box.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
-
-#include <gtest/gtest.h>
 
 #include "i18n/catalogue.h"
 
@@ -40,7 +40,7 @@ QStringList Captions(const QMessageBox& box) {
 }
 
 class MessageBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildCatalogue();
         CurrentLanguage = 0;
@@ -60,7 +60,9 @@ TEST_F(MessageBoxTest, ButtonsAreCaptionedFromTheCatalogueAndGiveTheirResults) {
         {kBtnYes | kBtnNo, {"No", "Yes"}, "Yes", kResultYes},
         {kBtnYes | kBtnNo, {"No", "Yes"}, "No", kResultNo},
         {kBtnOk, {"OK"}, "OK", kResultOk},
-        {kBtnYes | kBtnNo | kBtnAll | kBtnNoToAll, {"All", "No", "No to all", "Yes"}, "No to all",
+        {kBtnYes | kBtnNo | kBtnAll | kBtnNoToAll,
+         {"All", "No", "No to all", "Yes"},
+         "No to all",
          kResultNoToAll},
         {kBtnAbort | kBtnRetry | kBtnIgnore, {"Abort", "Ignore", "Retry"}, "Retry", kResultRetry},
         {kBtnHelp | kBtnCancel, {"Cancel", "None"}, "Cancel", kResultCancel},

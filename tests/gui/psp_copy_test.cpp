@@ -1,8 +1,8 @@
 #include "devices/widgets/psp_copy.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "i18n/catalogue.h"
 #include "support/temp_dir.h"
@@ -23,7 +23,7 @@ struct ScriptedDialogs final : Dialogs {
 };
 
 class PspCopyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildCatalogue();
         previous_ = SetDialogs(&dialogs_);

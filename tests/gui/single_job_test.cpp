@@ -5,9 +5,9 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SingleJobTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         // The relay is copied, so that it finds the tools of this folder.
@@ -136,7 +136,8 @@ TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
         bool skelda;
         const char* extension;
     };
-    const Case cases[] = {{0, false, ".cso"}, {0, true, ".cso"}, {1, false, ".dax"}, {2, false, ".jso"}};
+    const Case cases[] = {
+        {0, false, ".cso"}, {0, true, ".cso"}, {1, false, ".dax"}, {2, false, ".jso"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension + std::string(c.skelda ? " skelda" : ""));
         Find<QRadioButton>(c.skelda ? "RB_Options_Skelda" : "RB_Options_Ciso")->setChecked(true);
@@ -150,9 +151,12 @@ TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
         ASSERT_GT(fs::file_size(packed), 0u);
         EXPECT_LT(fs::file_size(packed), image.size);
         EXPECT_EQ(resultNames, CatalogueText(37));
-        EXPECT_EQ(LineField(resultValues, 0).rfind(" : " + std::to_string(image.size) + " bytes (", 0), 0u)
+        EXPECT_EQ(
+            LineField(resultValues, 0).rfind(" : " + std::to_string(image.size) + " bytes (", 0),
+            0u)
             << resultValues;
-        EXPECT_EQ(LineField(resultValues, 1).rfind(" : " + std::to_string(fs::file_size(packed)), 0), 0u);
+        EXPECT_EQ(
+            LineField(resultValues, 1).rfind(" : " + std::to_string(fs::file_size(packed)), 0), 0u);
         EXPECT_NE(Find<QLabel>("L_Comp_Taux")->text().toStdString().find(" %"), std::string::npos);
 
         const std::string back = data_.File("back.iso");
@@ -164,7 +168,9 @@ TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
         EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
         EXPECT_TRUE(ReadFile(back) == original) << "the image comes back byte for byte";
         EXPECT_EQ(resultNames, CatalogueText(38));
-        EXPECT_EQ(LineField(resultValues, 1).rfind(" : " + std::to_string(image.size) + " bytes (", 0), 0u);
+        EXPECT_EQ(
+            LineField(resultValues, 1).rfind(" : " + std::to_string(image.size) + " bytes (", 0),
+            0u);
     }
     // The pages are idle again.
     EXPECT_TRUE(Main().findChild<QWidget*>("BB_Comp_Compress_Panel")->isEnabledTo(&Main()));
@@ -208,7 +214,9 @@ TEST_F(SingleJobTest, ChecksBeforeAnythingRuns) {
 }
 
 TEST_F(SingleJobTest, StopAnsweredNoGoesOnAndStopOfAPausedJobCancels) {
-    ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\necho partial > \"$3\"\nexec sleep 30\n");
+    ReplaceTool(
+        "ciso",
+        "printf 'compress  10%% average rate  50%%\\r'\necho partial > \"$3\"\nexec sleep 30\n");
     const IsoImage image = SmallImage("game.iso");
     const std::string output = data_.File("game.cso");
     SetText("LE_Comp_Input", image.path);
@@ -243,7 +251,8 @@ TEST_F(SingleJobTest, StopAnsweredNoGoesOnAndStopOfAPausedJobCancels) {
 
 TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
     const std::string pidFile = data_.File("tool.pid");
-    ReplaceTool("ciso", "echo $$ > '" + pidFile + "'\nprintf 'compress   5%% average rate  50%%\\r'\nexec sleep 30\n");
+    ReplaceTool("ciso", "echo $$ > '" + pidFile +
+                            "'\nprintf 'compress   5%% average rate  50%%\\r'\nexec sleep 30\n");
     const IsoImage image = SmallImage("game.iso");
     SetText("LE_Comp_Input", image.path);
     SetText("LE_Comp_Output", data_.File("game.cso"));
@@ -253,10 +262,12 @@ TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
     // the program ends.
     Tick("CB_Options_KillBeforeQuit", true);
     SingleJobPage& page = Jobs().Compression();
-    RunJob(page, [&] { page.Go(); }, [&] {
-        EXPECT_FALSE(Main().close());
-        EXPECT_TRUE(PendingQuit);
-    });
+    RunJob(
+        page, [&] { page.Go(); },
+        [&] {
+            EXPECT_FALSE(Main().close());
+            EXPECT_TRUE(PendingQuit);
+        });
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
     EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
 
@@ -280,12 +291,44 @@ TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
     EXPECT_FALSE(fs::exists(proc)) << "the tool was left running";
 }
 
+TEST_F(SingleJobTest, HotKeysPressTheButtonsOfThePageShown) {
+    ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\nexec sleep 30\n");
+    const IsoImage image = SmallImage("game.iso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", data_.File("game.cso"));
+    Tick("CB_Options_ConfirmeStopOperation", false);
+    Main().setEnabled(true);
+    Main().show();
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    Main().PC_Principal()->setCurrentIndex(1);
+    QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Jobs().Compression().Job(), nullptr) << "Go of the page shown, not of page 0";
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(42)});
+
+    dialogs_.messages.clear();
+    Main().PC_Principal()->setCurrentIndex(0);
+    SingleJobPage& page = Jobs().Compression();
+    RunJob(
+        page, [&] { QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier); },
+        [&] {
+            tache* job = page.Job();
+            QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier);  // Go is disabled: nothing
+            EXPECT_EQ(page.Job(), job);
+            QTest::keyClick(&Main(), Qt::Key_P, Qt::AltModifier);
+            EXPECT_EQ(job->state.load(), kStatePaused);
+            QTest::keyClick(&Main(), Qt::Key_S, Qt::AltModifier);
+        });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
+}
+
 TEST_F(SingleJobTest, AFailingToolShowsItsLastLineAndAnEmptyOutputIsAFailure) {
     const IsoImage image = SmallImage("game.iso");
     SetText("LE_Comp_Input", image.path);
     SetText("LE_Comp_Output", data_.File("game.cso"));
     Tick("CB_Comp_Suppr", true);
-    ReplaceTool("ciso", "echo 'working'\necho 'ciso: error: the disk is full'\necho\necho\nexit 1\n");
+    ReplaceTool("ciso",
+                "echo 'working'\necho 'ciso: error: the disk is full'\necho\necho\nexit 1\n");
     RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"ciso: error: the disk is full"});
 
@@ -350,10 +393,13 @@ TEST_F(SingleJobTest, DroppedFilesGoToTheFieldUnderTheCursor) {
     const std::string first = data_.Write("first.iso", "x");
     const std::string last = data_.Write("last.iso", "x");
     Main().PC_Principal()->setCurrentIndex(0);
-    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(first), QString::fromStdString(last)}, nullptr);
-    EXPECT_EQ(Find<QLineEdit>("LE_Comp_Input")->text().toStdString(), last) << "only the last item counts";
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(first), QString::fromStdString(last)},
+           nullptr);
+    EXPECT_EQ(Find<QLineEdit>("LE_Comp_Input")->text().toStdString(), last)
+        << "only the last item counts";
 
-    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(first)}, Find<QLineEdit>("LE_Comp_Output"));
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(first)},
+           Find<QLineEdit>("LE_Comp_Output"));
     EXPECT_EQ(Find<QLineEdit>("LE_Comp_Output")->text().toStdString(), first);
 
     DropOn(Jobs().Drops(), Main(), {QString::fromStdString(data_.path())}, nullptr);
@@ -365,7 +411,8 @@ TEST_F(SingleJobTest, DroppedFilesGoToTheFieldUnderTheCursor) {
     const RarEntry entries[] = {{"notes.txt", "hello"}};
     const std::string archive = WriteRar4(data_.File("notes.rar"), entries);
     Main().PC_Principal()->setCurrentIndex(1);
-    RunJob(Jobs().Decompression(), [&] { DropOn(Jobs().Drops(), Main(), {QString::fromStdString(archive)}, nullptr); });
+    RunJob(Jobs().Decompression(),
+           [&] { DropOn(Jobs().Drops(), Main(), {QString::fromStdString(archive)}, nullptr); });
     EXPECT_EQ(Find<QLineEdit>("LE_Dec_Input")->text().toStdString(), archive);
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(201)});
 }
@@ -374,9 +421,8 @@ TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     const IsoImage first = SmallImage("first.iso");
     const std::string firstData = ReadFile(first.path);
     const std::string archive = data_.File("games.rar");
-    const RarEntry entries[] = {{"readme.txt", "hello"},
-                                {"discs/first.iso", firstData},
-                                {"second.iso", "other"}};
+    const RarEntry entries[] = {
+        {"readme.txt", "hello"}, {"discs/first.iso", firstData}, {"second.iso", "other"}};
     WriteRar4(archive, entries);
     dialogs_.answer = kResultYes;
     SetText("LE_Dec_Input", archive);

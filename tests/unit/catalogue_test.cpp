@@ -8,7 +8,7 @@ namespace ostrel {
 namespace {
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { BuildCatalogue(); }
     void TearDown() override { CurrentLanguage = 0; }
 };
@@ -41,8 +41,9 @@ TEST_F(CatalogueTest, EnglishTextsKeepTheirSpacesLineFeedsAndMarks) {
         {0, " Compress "},
         {17, "Remaining time: "},
         {36, "\nTask cancelled by user\n"},
-        {42, "\nPlease enter valid filenames or click\nthe buttons to use file selector\n"
-             "You can also use drag&&drop!\n"},
+        {42,
+         "\nPlease enter valid filenames or click\nthe buttons to use file selector\n"
+         "You can also use drag&&drop!\n"},
         {61, "µ files (#)~#~All files (*.*)~*.*~"},
         {100, "0.4.0.3 (January 2008)"},
         {182, "\nThe drive %c: seems to be the PSP drive\n"},
@@ -58,10 +59,10 @@ TEST_F(CatalogueTest, EnglishTextsKeepTheirSpacesLineFeedsAndMarks) {
 }
 
 TEST_F(CatalogueTest, LanguageNamesAndLetters) {
-    const char* names[] = {"English",    "Français",   "Español", "Italiano",   "Português",
-                           "Deutsch",    "Suomi",      "Português-BR", "Polski", "Nederlands",
-                           "Persian",    "Srpski-Lat", "Српски-Ћир", "Русский", "Ελληνικά",
-                           "[240]"};
+    const char* names[] = {"English",    "Français",   "Español",  "Italiano",
+                           "Português",  "Deutsch",    "Suomi",    "Português-BR",
+                           "Polski",     "Nederlands", "Persian",  "Srpski-Lat",
+                           "Српски-Ћир", "Русский",    "Ελληνικά", "[240]"};
     for (int language = 0; language < kCatalogueLanguages; ++language) {
         EXPECT_EQ(Catalogue.At(240, language), names[language]) << "language " << language;
     }

@@ -1,8 +1,8 @@
 #include "engine/completion_actions.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "support/recording_system_actions.h"
 

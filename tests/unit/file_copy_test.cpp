@@ -1,9 +1,9 @@
 #include "devices/file_copy.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
 

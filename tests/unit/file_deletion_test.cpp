@@ -1,8 +1,8 @@
 #include "engine/file_deletion.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "i18n/catalogue.h"
 #include "support/recording_system_actions.h"
@@ -24,7 +24,7 @@ struct ScriptedDialogs final : Dialogs {
 };
 
 class FileDeletionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildCatalogue();
         fs::create_directory(dir_.File("data"));

@@ -11,7 +11,8 @@ TEST(FormatHelpersTest, ComboPositions) {
         int code;
         const char* extension;
     };
-    const Case cases[] = {{0, 11, ".cso"}, {1, 22, ".dax"}, {2, 33, ".jso"}, {3, -1, ""}, {-1, -1, ""}};
+    const Case cases[] = {
+        {0, 11, ".cso"}, {1, 22, ".dax"}, {2, 33, ".jso"}, {3, -1, ""}, {-1, -1, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(FormatCodeOfIndex(c.index), c.code) << c.index;
         EXPECT_EQ(ExtensionOfFormatIndex(c.index), c.extension) << c.index;
@@ -32,9 +33,13 @@ TEST(FormatHelpersTest, ExtensionsOfDecompressionInputs) {
         std::optional<int> code;
     };
     const Case cases[] = {
-        {"/games/game.Cso", 11},      {"game.DAX", 22},           {"a/b/c.jso", 33},
-        {"/x/archive.rar", 44},       {"/games/game.iso", std::nullopt},
-        {"/games.cso/game", std::nullopt}, {"noextension", std::nullopt},
+        {"/games/game.Cso", 11},
+        {"game.DAX", 22},
+        {"a/b/c.jso", 33},
+        {"/x/archive.rar", 44},
+        {"/games/game.iso", std::nullopt},
+        {"/games.cso/game", std::nullopt},
+        {"noextension", std::nullopt},
         {"/x/.cso", 11},
     };
     for (const Case& c : cases) {

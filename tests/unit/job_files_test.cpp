@@ -1,13 +1,12 @@
 #include "engine/job_files.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "platform/file_info.h"
 #include "support/temp_dir.h"
@@ -69,11 +68,11 @@ TEST(CheckJobFilesTest, TheOutputIsTheInputUnderAnotherSpelling) {
     std::filesystem::current_path(dir.path());
     const std::string spellings[] = {
         input,
-        dir.File("GAME.ISO"),          // letter case, even on a case-sensitive disk
-        "game.iso",                    // relative to the current folder
-        dir.File("sub/../game.iso"),   // through a folder
-        dir.File("link.iso"),          // a symlink to it
-        dir.File("hard.iso"),          // a hard link to it
+        dir.File("GAME.ISO"),         // letter case, even on a case-sensitive disk
+        "game.iso",                   // relative to the current folder
+        dir.File("sub/../game.iso"),  // through a folder
+        dir.File("link.iso"),         // a symlink to it
+        dir.File("hard.iso"),         // a hard link to it
     };
     for (const std::string& output : spellings) {
         EXPECT_EQ(Check(input, output), kJobFilesSameFile) << output;

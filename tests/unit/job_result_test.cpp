@@ -1,9 +1,9 @@
 #include "engine/job_result.h"
 
+#include <gtest/gtest.h>
+
 #include <QLocale>
 #include <cstring>
-
-#include <gtest/gtest.h>
 
 #include "i18n/catalogue.h"
 

@@ -1,9 +1,9 @@
 #include "engine/tool_set.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "i18n/catalogue.h"
 #include "platform/program_paths.h"
@@ -24,7 +24,7 @@ struct RecordingDialogs final : Dialogs {
 };
 
 class ToolSetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildCatalogue();
         SetProgramFolderForTesting(dir_.path());
@@ -44,8 +44,12 @@ protected:
 
 TEST_F(ToolSetTest, ReportsTheFirstMissingFileInOrder) {
     const char* order[] = {"sluv", "ciso", "daxcr", "Skelda", "jiso", "crc32"};
-    const char* files[] = {"sluv", "third party/ciso", "third party/daxcr",
-                           "third party/skelda", "third party/jiso", "third party/crc32"};
+    const char* files[] = {"sluv",
+                           "third party/ciso",
+                           "third party/daxcr",
+                           "third party/skelda",
+                           "third party/jiso",
+                           "third party/crc32"};
     for (int present = 0; present < 6; ++present) {
         dialogs_.texts.clear();
         EXPECT_FALSE(CheckToolSet());

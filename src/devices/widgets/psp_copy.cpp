@@ -41,8 +41,8 @@ void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWid
         dialog->setWindowModality(Qt::WindowModal);
         dialog->setMinimumDuration(0);
     }
-    const int result = CopyFileAtomically(
-        outputPath, destination, [&dialog](int64_t copied, int64_t total) {
+    const int result =
+        CopyFileAtomically(outputPath, destination, [&dialog](int64_t copied, int64_t total) {
             if (!dialog) {
                 return true;
             }

@@ -14,7 +14,9 @@ void LabelTarget::SetText(const std::string& text) {
     }
 }
 
-std::string LabelTarget::Text() const { return label_ ? label_->text().toStdString() : ""; }
+std::string LabelTarget::Text() const {
+    return label_ ? label_->text().toStdString() : "";
+}
 
 void LabelTarget::SetVisible(bool visible) {
     if (label_) {
@@ -44,7 +46,9 @@ void GaugeControlTarget::SetProgress(int percent) {
     }
 }
 
-int GaugeControlTarget::Progress() const { return gauge_ ? gauge_->Progress() : 0; }
+int GaugeControlTarget::Progress() const {
+    return gauge_ ? gauge_->Progress() : 0;
+}
 
 void PieControlTarget::SetAngles(int startAngle, int endAngle) {
     if (pie_) {

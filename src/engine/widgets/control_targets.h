@@ -16,55 +16,55 @@ class TCGauge;
 class RatioPie;
 
 class LabelTarget final : public TextTarget {
-public:
+  public:
     explicit LabelTarget(QLabel* label) : label_(label) {}
     void SetText(const std::string& text) override;
     std::string Text() const override;
     void SetVisible(bool visible) override;
 
-private:
+  private:
     QPointer<QLabel> label_;
 };
 
 class TextViewTarget final : public TextTarget {
-public:
+  public:
     explicit TextViewTarget(QTextEdit* view) : view_(view) {}
     void SetText(const std::string& text) override;
     std::string Text() const override;
     void SetVisible(bool visible) override;
 
-private:
+  private:
     QPointer<QTextEdit> view_;
 };
 
 class GaugeControlTarget final : public GaugeTarget {
-public:
+  public:
     explicit GaugeControlTarget(TCGauge* gauge) : gauge_(gauge) {}
     void SetProgress(int percent) override;
     int Progress() const override;
 
-private:
+  private:
     QPointer<TCGauge> gauge_;
 };
 
 class PieControlTarget final : public PieTarget {
-public:
+  public:
     explicit PieControlTarget(RatioPie* pie) : pie_(pie) {}
     void SetAngles(int startAngle, int endAngle) override;
     void SetVisible(bool visible) override;
 
-private:
+  private:
     QPointer<RatioPie> pie_;
 };
 
 class WindowControlTarget final : public WindowTarget {
-public:
+  public:
     explicit WindowControlTarget(QWidget* window) : window_(window) {}
     void Show() override;
     void Hide() override;
     void SetCaption(const std::string& caption) override;
 
-private:
+  private:
     QPointer<QWidget> window_;
 };
 

@@ -40,7 +40,9 @@ SkeldaMedia MediaChoice(const QWidget& form, const char* ncArea, const char* not
 
 }  // namespace
 
-bool IsTicked(const QWidget& mainForm, const char* name) { return Selected(mainForm, name, false); }
+bool IsTicked(const QWidget& mainForm, const char* name) {
+    return Selected(mainForm, name, false);
+}
 
 ToolOptions ReadToolOptions(const QWidget& form) {
     ToolOptions options;

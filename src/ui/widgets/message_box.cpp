@@ -70,7 +70,7 @@ int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
     box.setObjectName("MessageBox");
     const std::string captions = CatalogueText(282);
     static constexpr std::array<MsgButton, 11> order = {
-        kBtnYes, kBtnNo,  kBtnOk,       kBtnCancel,   kBtnAbort, kBtnRetry,
+        kBtnYes,    kBtnNo,  kBtnOk,      kBtnCancel,   kBtnAbort, kBtnRetry,
         kBtnIgnore, kBtnAll, kBtnNoToAll, kBtnYesToAll, kBtnHelp};
     std::map<QAbstractButton*, int> results;
     for (MsgButton button : order) {

@@ -9,13 +9,13 @@
 namespace ostrel {
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     // `mainWindow` is where boxes are centred first (may be null).
     explicit QtDialogs(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
     void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
     int Message(const std::string& text, int kind, unsigned buttons) override;
 
-private:
+  private:
     QWidget* mainWindow_;
 };
 
