@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 
 #include "app/job_control.h"
 #include "devices/widgets/psp_copy.h"
@@ -26,6 +27,7 @@
 #include "engine/widgets/tool_options_reader.h"
 #include "i18n/catalogue.h"
 #include "platform/file_info.h"
+#include "platform/program_paths.h"
 #include "ui/dialogs.h"
 #include "ui/widgets/find_control.h"
 #include "ui/widgets/gauge.h"
@@ -123,6 +125,12 @@ std::string NameOf(const std::string& path) {
 
 int64_t Now() {
     return static_cast<int64_t>(std::time(nullptr));
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
 }
 
 }  // namespace
@@ -224,8 +232,8 @@ void SingleJobPage::ListArchive(const std::string& archive) {
     StartJob(archive, "fakename", level, kArchiveList, false);
 }
 
-void SingleJobPage::StartJob(const std::string& input, const std::string& output, int level,
-                             int archiveMode, bool withPauseAndStop) {
+void SingleJobPage::StartJob(const std::string& typedInput, const std::string& typedOutput,
+                             int level, int archiveMode, bool withPauseAndStop) {
     // 1. A clean gauge and status, and the scan window ready below the main window.
     if (auto* gauge = Control<TCGauge>(names_.gauge)) {
         gauge->SetProgress(0);
@@ -236,12 +244,16 @@ void SingleJobPage::StartJob(const std::string& input, const std::string& output
     PrepareSkeldaWindow();
 
     // 2. Both paths are needed.
-    if (input.empty() || output.empty()) {
+    if (typedInput.empty() || typedOutput.empty()) {
         ShowNotice(CatalogueText(42));
         return;
     }
 
-    // 3, 4. The job, and the paths it works on.
+    // 3, 4. The job, and the paths it works on, made absolute: the tools do
+    // not run in our current folder.
+    const std::string input = AbsolutePath(typedInput);
+    const std::string output =
+        archiveMode == kArchiveList ? typedOutput : AbsolutePath(typedOutput);
     job_ = std::make_unique<tache>(input, output,
                                    names_.compression ? kDirectionCompress : kDirectionDecompress);
     SetLabel(names_.shownInput, input);
@@ -333,6 +345,9 @@ void SingleJobPage::StartJob(const std::string& input, const std::string& output
     // 12. The runner, idle until started.
     RunnerSettings settings;
     settings.directMode = request.options.directMode;
+    // The tools work in our data folder: Skelda's scan report needs a folder
+    // we can write, whatever folder the program was started from.
+    settings.scanFolder = DataFolder();
     runner_ = std::make_unique<LanceConsole>(*job_, ApplicationBridge(), settings);
     runner_->SetOnTerminate([this](LanceConsole&) { FinishSingleJob(); });
 

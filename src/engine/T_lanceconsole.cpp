@@ -244,7 +244,8 @@ void LanceConsole::RunCaptured() {
     progress_.startTime = static_cast<int64_t>(std::time(nullptr));
     job_.archiveEntries.clear();
 
-    std::optional<UniqueFd> output = LaunchRedirected(job_.commandLine, settings_.relayPath, job_);
+    std::optional<UniqueFd> output = LaunchRedirected(job_.commandLine, settings_.relayPath, job_,
+                                                      nullptr, settings_.scanFolder);
     if (!output) {
         return;
     }
@@ -311,6 +312,7 @@ void LanceConsole::RunDirect() {
                              std::to_string(split.priorityClass), split.toolPart});
     SpawnOptions options;
     options.newSession = true;
+    options.workingFolder = settings_.scanFolder;
     std::optional<SpawnedProcess> launched = SpawnProcess(argv, options, nullptr);
     if (!launched) {
         cannotRun();
@@ -430,7 +432,8 @@ void TakeInRead(tache& job, std::size_t bytesRead) {
 }
 
 std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std::string& relayPath,
-                                         tache& job, std::string* error) {
+                                         tache& job, std::string* error,
+                                         const std::string& workingFolder) {
     std::optional<PipeEnds> pipe = MakePipe();
     if (!pipe) {
         if (error != nullptr) {
@@ -444,6 +447,7 @@ std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std
     SpawnOptions options;
     options.outputFd = pipe->write.get();
     options.newSession = true;
+    options.workingFolder = workingFolder;
     std::optional<SpawnedProcess> relay = SpawnProcess(argv, options, error);
     // Only the relay and its tool may hold the write end, or the end of
     // their output would never be seen.

@@ -40,7 +40,7 @@ struct RunnerSettings {
     std::string relayPath;
     // Where the job log goes; empty: the program's data folder.
     std::string logFolder;
-    // Where Skelda writes its scan report (its current folder, ours).
+    // The tools' current folder, where Skelda writes its scan report.
     std::string scanFolder = ".";
     // Finds the terminal for direct mode; empty: FindTerminalEmulator.
     std::function<std::optional<TerminalCommand>()> findTerminal;
@@ -107,8 +107,11 @@ void TakeInRead(tache& job, std::size_t bytesRead);
 // Starts the relay with {relay, priority class, tool part} and the output
 // into a pipe; fills the job's process info. Returns the pipe's read end, or
 // nothing (with `error` set) when it cannot start.
+// `workingFolder` becomes the relay's (and so the tool's) current folder;
+// empty keeps ours.
 std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std::string& relayPath,
-                                         tache& job, std::string* error = nullptr);
+                                         tache& job, std::string* error = nullptr,
+                                         const std::string& workingFolder = {});
 
 // A Running job becomes Paused and its tool is stopped; a Paused one becomes
 // Running and its tool continues. True when it acted; any other state does

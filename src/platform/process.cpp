@@ -85,6 +85,9 @@ std::optional<SpawnedProcess> SpawnProcess(std::span<const std::string> argv,
         posix_spawn_file_actions_adddup2(&actions.actions, options.outputFd, 1);
         posix_spawn_file_actions_adddup2(&actions.actions, options.outputFd, 2);
     }
+    if (!options.workingFolder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions.actions, options.workingFolder.c_str());
+    }
 
     // The calling thread may block signals (Qt does); the child starts clean.
     SpawnAttributes attributes;

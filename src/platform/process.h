@@ -54,6 +54,8 @@ struct SpawnOptions {
     int outputFd = -1;
     // The child starts a session of its own.
     bool newSession = false;
+    // The child's current folder; empty keeps ours.
+    std::string workingFolder;
 };
 
 struct SpawnedProcess {

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <filesystem>
 #include <fstream>
 
+#include "app/U_skelda.h"
 #include "app/job_pages.h"
 #include "app/page_drops.h"
 #include "engine/T_lanceconsole.h"
@@ -176,6 +178,27 @@ TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
     EXPECT_TRUE(Main().findChild<QWidget*>("BB_Comp_Compress_Panel")->isEnabledTo(&Main()));
     EXPECT_FALSE(Main().findChild<QWidget*>("BB_Comp_Stop_Panel")->isEnabledTo(&Main()));
     EXPECT_FALSE(Main().findChild<QWidget*>("BB_Comp_Pause_Panel")->isEnabledTo(&Main()));
+}
+
+TEST_F(SingleJobTest, ToolsWorkInTheDataFolderWhateverTheCurrentFolder) {
+    SmallImage("game.iso");
+    const auto cwd = fs::current_path();
+    fs::current_path(data_.path());
+    Find<QRadioButton>("RB_Options_Skelda")->setChecked(true);
+    SetText("LE_Comp_Input", "game.iso");  // relative to the program's current folder
+    SetText("LE_Comp_Output", "game.cso");
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    fs::current_path(cwd);
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+    EXPECT_GT(fs::file_size(data_.File("game.cso")), 0u);
+    // Skelda's scan report was written and taken back in the data folder.
+    for (const std::string& folder : {data_.path(), folder_.path()}) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            EXPECT_NE(entry.path().extension(), ".out") << entry.path();
+        }
+    }
+    EXPECT_FALSE(shell_->F_Skelda->RE_Skelda()->toPlainText().isEmpty())
+        << "the report reached the scan window";
 }
 
 TEST_F(SingleJobTest, ChecksBeforeAnythingRuns) {
