@@ -30,4 +30,14 @@ CodecSummary CommitContainer(OutputFile& output, std::span<const std::uint8_t> h
     return summary;
 }
 
+CodecSummary CommitDecoded(OutputFile& output, std::uint64_t container_size, std::uint64_t blocks,
+                           const ProgressCallback& progress) {
+    if (progress && blocks == 0) {
+        progress({container_size, container_size, 0});
+    }
+    const CodecSummary summary{container_size, output.size()};
+    output.Commit();
+    return summary;
+}
+
 }  // namespace ostrel::codec

@@ -23,4 +23,9 @@ CodecSummary CommitContainer(OutputFile& output, std::span<const std::uint8_t> h
                              std::uint64_t image_size, std::uint64_t blocks,
                              const ProgressCallback& progress);
 
+// The decoders' last step: an image without blocks still reports its 100 %
+// once, then the decoded image becomes final.
+CodecSummary CommitDecoded(OutputFile& output, std::uint64_t container_size, std::uint64_t blocks,
+                           const ProgressCallback& progress);
+
 }  // namespace ostrel::codec

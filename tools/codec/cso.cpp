@@ -273,12 +273,7 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
         }
     };
     RunChunkPipeline(chunks, pipeline, prepare, consume);
-    if (options.progress && blocks == 0) {
-        options.progress({file_size, file_size, 0});
-    }
-    const CodecSummary summary{file_size, output.size()};
-    output.Commit();
-    return summary;
+    return CommitDecoded(output, file_size, blocks, options.progress);
 }
 
 }  // namespace ostrel::codec

@@ -327,12 +327,7 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
         CeilDiv(frames, kFramesPerChunk),
         PipelineFor(options.threads, options.cancel, kFramesPerChunk * (kDaxFrameSize + 0xFFFFu)),
         prepare, consume);
-    if (options.progress && frames == 0) {
-        options.progress({file_size, file_size, 0});
-    }
-    const CodecSummary summary{file_size, output.size()};
-    output.Commit();
-    return summary;
+    return CommitDecoded(output, file_size, frames, options.progress);
 }
 
 }  // namespace ostrel::codec

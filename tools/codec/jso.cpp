@@ -249,12 +249,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
             throw CodecError("damaged JSO file: the MD5 of the image does not match");
         }
     }
-    if (options.progress && blocks == 0) {
-        options.progress({file_size, file_size, 0});
-    }
-    const CodecSummary summary{file_size, output.size()};
-    output.Commit();
-    return summary;
+    return CommitDecoded(output, file_size, blocks, options.progress);
 }
 
 }  // namespace ostrel::codec
