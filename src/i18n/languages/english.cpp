@@ -90,7 +90,9 @@ const CatalogueEntry kTexts[] = {
     {85, " Final size "},
     {86, " Elapsed "},
     {87, "Use drag&drop!"},
-    {88, "\nNo output folder selected.\nVorn will write the output files in the\nsame folder as for the input files.\n"},
+    {88,
+     "\nNo output folder selected.\nOstrel will write the output files in the\n"
+     "same folder as for the input files.\n"},
     {89, "Number of files\nTotal uncompressed size\nTotal compressed size\nAverage compression rate\nElapsed time"},
     {90, "No file selected"},
     {91, "Batch priority"},
@@ -149,7 +151,7 @@ const CatalogueEntry kTexts[] = {
     {164, "Total CPU Usage"},
     {165, "TCU"},
     {166, "\nThe selected folder does not exist.\nIf the drive is removable, please check\nif the media is still in the drive.\n"},
-    {167, "\nVorn does not handle Unicode filenames.\nPlease change the dirname or rename it.\n"},
+    {167, "\nOstrel does not handle Unicode filenames.\nPlease change the dirname or rename it.\n"},
     {168, "Send file to PSP"},
     {169, "Send files to PSP"},
     {170, " Default folders "},
@@ -248,7 +250,7 @@ const CatalogueEntry kTexts[] = {
      "Русский: the Russian translators ({site}/ru)\n"},
     {210, "\nPlease report any bug to the author\n{site}\n{contact}\n"},
     {211,
-     "\nIf you want to translate Vorn in another\nlanguage, please contact the author\n"
+     "\nIf you want to translate Ostrel in another\nlanguage, please contact the author\n"
      "{site}\n{contact}\n"},
     // Our own texts, never exported with the translations.
     {300,
