@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "codec/deflate_codec.h"
 #include "codec/jso.h"
+#include "codec/lzo_codec.h"
 #include "codec_test_support.h"
 #include "common/usage_texts.h"
 #include "engine/formats.h"
@@ -195,6 +197,144 @@ TEST_F(JisoTool, SingleBlockAndOddSizes) {
         ASSERT_EQ(Jiso({"-d", "-i", dir_.File("out.jso"), "-o", dir_.File("back.iso")}).exitCode,
                   0);
         EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
+    }
+}
+
+std::size_t CompressedSize(codec::JsoMethod method, int level, const std::string& block) {
+    std::vector<std::uint8_t> room(block.size() - 1);
+    const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(block.data()),
+                                           block.size());
+    return method == codec::JsoMethod::kLzo
+               ? codec::LzoCompressBlock(level, in, room)
+               : codec::DeflateBlock(codec::DeflateWrap::kZlib, level,
+                                     codec::DeflateStrategy::kNormal, in, room);
+}
+
+// A tail whose zero-padded block compresses to exactly the tail's length: the
+// size a reader takes for a short block stored as is.
+std::string CollidingTail(codec::JsoMethod method, int level, std::uint32_t block) {
+    const std::string noise = GameLikeBytes(60000).substr(20000, block);
+    for (std::size_t kept = block / 8; kept < block; ++kept) {
+        std::string padded = noise.substr(0, kept);
+        padded.resize(block, '\0');
+        const std::size_t packed = CompressedSize(method, level, padded);
+        if (packed >= kept && packed < block) {
+            return padded.substr(0, packed);
+        }
+    }
+    ADD_FAILURE() << "no colliding tail";
+    return {};
+}
+
+TEST_F(JisoTool, ShortLastBlocksRoundTripAtEveryBlockSizeMethodAndLevel) {
+    for (const std::uint32_t block : {2048u, 4096u, 8192u, 16384u}) {
+        for (const auto method : {codec::JsoMethod::kLzo, codec::JsoMethod::kZlib}) {
+            for (const int level : {1, 4, 9}) {
+                const std::string body = GameLikeBytes(2 * block, block + level);
+                const std::vector<std::string> tails = {std::string(1, 'x'),
+                                                        GameLikeBytes(block - 1, level),
+                                                        CollidingTail(method, level, block)};
+                for (const std::string& tail : tails) {
+                    for (const bool headers : {false, true}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "block " << block << " method " << int(method) << " level "
+                                     << level << " tail " << tail.size() << (headers ? " -B" : ""));
+                        const std::string image = body + tail;
+                        const std::string iso = dir_.Write("in.iso", image);
+                        codec::JsoWriteOptions options;
+                        options.level = level;
+                        options.method = method;
+                        options.block_size = block;
+                        options.block_headers = headers;
+                        options.threads = 1;
+                        codec::CompressToJso(iso, dir_.File("out.jso"), options);
+                        std::string packed = ReadFile(dir_.File("out.jso"));
+                        EXPECT_EQ(ReadJsoDirectly(packed), image);
+                        // Without the MD5 (as other writers leave it) nothing
+                        // would catch a misread block.
+                        std::fill_n(packed.begin() + 0x10, 16, '\0');
+                        for (const std::string& jso : {ReadFile(dir_.File("out.jso")), packed}) {
+                            const std::string path = dir_.Write("in.jso", jso);
+                            ASSERT_NO_THROW(codec::DecompressJso(path, dir_.File("back.iso"), {}));
+                            EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(JisoTool, ImageWhoseLastBlockCompressesToItsTailRoundTrips) {
+    const std::string fixture = std::string(OSTREL_TEST_FIXTURES_DIR) + "/jso/image-5296.bin";
+    const std::string image = ReadFile(fixture);
+    ASSERT_EQ(image.size(), 5296u);
+    for (const std::string level : {"1", "4", "9"}) {
+        for (const bool headers : {false, true}) {
+            SCOPED_TRACE("-l " + level + (headers ? " -B" : ""));
+            std::vector<std::string> args = {"-c", "-l", level, "-a", "lzo", "-b", "4096"};
+            if (headers) {
+                args.push_back("-B");
+            }
+            args.insert(args.end(), {"-t", "1.0", "-i", fixture, "-o", dir_.File("x.jso")});
+            ASSERT_EQ(Jiso(args).exitCode, 0);
+            const ToolRun back = Jiso({"-d", "-i", dir_.File("x.jso"), "-o", dir_.File("y")});
+            ASSERT_EQ(back.exitCode, 0) << back.output;
+            EXPECT_EQ(ReadFile(dir_.File("y")), image);
+        }
+    }
+}
+
+// A JSO as another writer may lay it out: every block stored but the last,
+// which is given as is; no MD5.
+std::string JsoWithLastBlock(const std::string& image, std::uint32_t block, int method,
+                             const std::string& last) {
+    const std::uint32_t blocks = static_cast<std::uint32_t>((image.size() + block - 1) / block);
+    std::string jso(0x30 + (blocks + 1) * 4, '\0');
+    std::memcpy(jso.data(), "JISO\x03\x01", 6);
+    jso[6] = static_cast<char>(block & 0xFF);
+    jso[7] = static_cast<char>(block >> 8);
+    jso[0x0A] = static_cast<char>(method);
+    SetLe32(jso, 0x0C, static_cast<std::uint32_t>(image.size()));
+    SetLe32(jso, 0x20, 0x30);
+    for (std::uint32_t n = 0; n < blocks; ++n) {
+        SetLe32(jso, 0x30 + n * 4, static_cast<std::uint32_t>(jso.size()));
+        jso += n + 1 < blocks ? image.substr(n * block, block) : last;
+    }
+    SetLe32(jso, 0x30 + blocks * 4, static_cast<std::uint32_t>(jso.size()));
+    return jso;
+}
+
+TEST_F(JisoTool, OtherWritersShortLastBlocksAreRead) {
+    const std::uint32_t block = 4096;
+    for (const auto method : {codec::JsoMethod::kLzo, codec::JsoMethod::kZlib}) {
+        const std::string tail = CollidingTail(method, 4, block);
+        const std::string image = GameLikeBytes(block, 3) + tail;
+        std::string padded = tail;
+        padded.resize(block, '\0');
+        std::vector<std::uint8_t> room(block);
+        const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(padded.data()),
+                                               padded.size());
+        const std::size_t size =
+            method == codec::JsoMethod::kLzo
+                ? codec::LzoCompressBlock(4, in, room)
+                : codec::DeflateBlock(codec::DeflateWrap::kZlib, 4, codec::DeflateStrategy::kNormal,
+                                      in, room);
+        ASSERT_EQ(size, tail.size());
+        const std::string compressed(reinterpret_cast<const char*>(room.data()), size);
+        const std::vector<std::pair<const char*, std::string>> lasts = {
+            {"stored, the tail only", tail},
+            {"stored, padded", padded},
+            {"compressed to the tail's size", compressed},
+        };
+        for (const auto& [name, last] : lasts) {
+            SCOPED_TRACE(std::string(method == codec::JsoMethod::kLzo ? "lzo: " : "zlib: ") + name);
+            const std::string jso =
+                dir_.Write("other.jso", JsoWithLastBlock(image, block, int(method), last));
+            const ToolRun run = Jiso({"-d", "-i", jso, "-o", dir_.File("out.iso")});
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(ReadFile(dir_.File("out.iso")), image);
+        }
     }
 }
 

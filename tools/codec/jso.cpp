@@ -96,7 +96,11 @@ CodecSummary CompressToJso(const std::string& iso_path, const std::string& jso_p
                              : DeflateBlock(DeflateWrap::kZlib, options.level,
                                             DeflateStrategy::kNormal, data, room);
             }
-            if (packed == 0) {
+            // A reader takes a last block whose stored size equals the image's
+            // tail as stored, so a compressed one of that size is stored instead.
+            const bool last = first + i + 1 == blocks;
+            const bool collides = last && size % block != 0 && packed == size % block;
+            if (packed == 0 || collides) {
                 std::memcpy(chunk.output.data() + at + header, data.data(), block);
                 packed = block;
             }
@@ -210,12 +214,22 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
                 data = good ? data.subspan(kBlockHeaderSize) : data;
             }
             std::span<std::uint8_t> out(chunk.output.data() + i * block, block);
-            if (good && (data.size() == block || (n + 1 == blocks && data.size() == expected))) {
-                std::memcpy(out.data(), data.data(), expected);
-            } else if (good) {
+            const auto unpack = [&] {
                 const auto produced = method == 0 ? LzoDecompressBlock(data, out)
                                                   : InflateBlock(DeflateWrap::kZlib, data, out);
-                good = produced && (*produced == block || *produced == expected);
+                return produced && (*produced == block || *produced == expected);
+            };
+            if (good && data.size() == block) {
+                std::memcpy(out.data(), data.data(), expected);
+            } else if (good && n + 1 == blocks && data.size() == expected) {
+                // Other writers store a short last block as is, but a compressed
+                // one can have the same size (our own earlier files do): a block
+                // that decompresses whole is taken as compressed, else as stored.
+                if (!unpack()) {
+                    std::memcpy(out.data(), data.data(), expected);
+                }
+            } else if (good) {
+                good = unpack();
             }
             if (!good) {
                 throw CodecError("damaged JSO file: block " + std::to_string(n) +
