@@ -101,12 +101,22 @@ TEST_F(CatalogueTest, CreditsKeepTheirLineFormatAndTheSiteSetting) {
     EXPECT_NE(Catalogue.At(210, 0).find("contact@ostrel.org"), std::string::npos);
 }
 
+// Whichever languages have translated them, none of our own texts shows a
+// bare slot number outside the Debug column.
 TEST_F(CatalogueTest, OwnTextsFallBackToEnglishButNotInDebug) {
-    EXPECT_EQ(Catalogue.At(310, 5), Catalogue.At(310, 0));
-    EXPECT_NE(Catalogue.At(310, 0), "[310]");
-    EXPECT_EQ(Catalogue.At(310, kDebugLanguage), "[310]");
+    for (int slot = kFirstOwnSlot; slot < kCatalogueSlots; ++slot) {
+        if (Catalogue.At(slot, 0) == Placeholder(slot)) {
+            EXPECT_EQ(Catalogue.At(slot, 3), Placeholder(slot))
+                << "a slot without any text keeps its placeholder";
+            continue;
+        }
+        for (int language = 1; language < kDebugLanguage; ++language) {
+            EXPECT_NE(Catalogue.At(slot, language), Placeholder(slot))
+                << "slot " << slot << " language " << language;
+        }
+        EXPECT_EQ(Catalogue.At(slot, kDebugLanguage), Placeholder(slot));
+    }
     EXPECT_NE(Catalogue.At(300, 1), Catalogue.At(300, 0)) << "a language's own text wins";
-    EXPECT_EQ(Catalogue.At(399, 3), "[399]") << "a slot without any text keeps its placeholder";
 }
 
 TEST_F(CatalogueTest, LookupFollowsTheCurrentLanguage) {
