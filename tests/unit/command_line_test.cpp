@@ -290,9 +290,10 @@ TEST_F(CommandLineRefusalTest, PathsHoldingAClosingMarkerAreRefused) {
     CurrentLanguage = 1;
     EXPECT_NE(RefusalMessage(r, kMsgMarkerInPath).find("renommer"), std::string::npos);
     EXPECT_NE(RefusalMessage(r, kMsgCommandLineTooLong).find("2047 octets"), std::string::npos);
-    // A language without these texts falls back to English, the Debug one shows the slot.
+    // Each language says it in its own words; the Debug one shows the slot.
     CurrentLanguage = 2;
-    EXPECT_EQ(RefusalMessage(r, kMsgCommandLineTooLong), Catalogue.At(kMsgCommandLineTooLong, 0));
+    EXPECT_NE(RefusalMessage(r, kMsgCommandLineTooLong).find("2047 bytes como máximo"),
+              std::string::npos);
     CurrentLanguage = kDebugLanguage;
     EXPECT_EQ(RefusalMessage(r, kMsgCommandLineTooLong), "[300]");
     CurrentLanguage = 0;
