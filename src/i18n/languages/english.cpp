@@ -262,6 +262,15 @@ const CatalogueEntry kTexts[] = {
     {310, "Do you want to move this file to the trash?\n"},
     {311, "Do you want to delete this file for good?\n"},
     {312, "A file of that name is already in the PSP folder:\n%s\nDo you want to replace it?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Failed, code "},
+    {331, " Failed "},
+    {332, "No output"},
+    {333, " Refused "},
+    {334, "Same output as %s"},
+    {335, "Would overwrite %s, the input of another task"},
+    {336, "Command line too long"},
+    {337, "Path holds ?\""},
 };
 
 }  // namespace
