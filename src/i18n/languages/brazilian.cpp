@@ -246,7 +246,7 @@ const CatalogueEntry kTexts[] = {
     {247,
      "Sem raiz|Tipo desconhecido|Disco fixo|Disco removível|Disco de rede|CD/DVD-ROM|"
      "Disco RAM|"},
-    {248, "Não está pronta|Pronta|Desconhecido|"},
+    {248, "Não está pronta|Pronta|Desconhecida|"},
     {249,
      "Unidade|Tipo|Nome do volume|Número de série|Status|Sistema de arquivos|Capacidade|"
      "Espaço livre|Bytes/setor|Setores/cluster|"},

@@ -80,7 +80,7 @@ const CatalogueEntry kTexts[] = {
      "Veuillez déplacer et/ou renommer le fichier :\n"},
     {63,
      "\nVous ne pouvez déposer ici que des fichiers\n"
-     "Pour traiter des dossiers, utilisez le traitement par lots\n"},
+     "Pour les dossiers, utilisez la conversion par lots\n"},
     {64, "Veuillez choisir un dossier contenant des fichiers ISO, CSO, DAX ou JSO"},
     {65, "Ajouter des fichiers"},
     {66, "Ajouter un dossier"},
@@ -271,7 +271,7 @@ const CatalogueEntry kTexts[] = {
      " Ciso / Skelda! | DAX / JSO | Fichiers & processus   | Interactions | Apparence |"
      " Thèmes |"},
     {268, "30 secondes|1 minute|3 minutes|10 minutes|30 minutes|"},
-    {269, "Ne pas rediriger les compresseurs dans l'interface, montrer les fenêtres MS-DOS"},
+    {269, "Ne pas rediriger les compresseurs dans l'interface, afficher les fenêtres MS-DOS"},
     {270,
      "\nLe fichier :\n%s\nest déjà utilisé par une autre application.\n"
      "La tâche a été annulée\n"},

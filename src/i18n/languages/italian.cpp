@@ -240,11 +240,11 @@ const CatalogueEntry kTexts[] = {
     {243, " Lingua "},
     {244, "Non chiedere più"},
     {245, "Multithread"},
-    {246, "\nIl file %s è mancante\n\n"},
+    {246, "\nManca il file %s\n\n"},
     {247,
      "Nessuna radice|Tipo sconosciuto|Disco fisso|Disco rimovibile|Disco di rete|"
      "CD/DVD-ROM|Disco RAM|"},
-    {248, "Non pronta|Pronta|Sconosciuto|"},
+    {248, "Non pronta|Pronta|Sconosciuta|"},
     {249,
      "Unità|Tipo|Nome volume|Numero di serie|Stato|File system|Capacità|Spazio libero|"
      "Byte/settore|Settori/cluster|"},

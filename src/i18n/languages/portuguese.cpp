@@ -244,7 +244,7 @@ const CatalogueEntry kTexts[] = {
     {247,
      "Sem raiz|Tipo desconhecido|Disco fixo|Disco amovível|Disco de rede|CD/DVD-ROM|"
      "Disco RAM|"},
-    {248, "Não pronta|Pronta|Desconhecido|"},
+    {248, "Não pronta|Pronta|Desconhecida|"},
     {249,
      "Unidade|Tipo|Nome do volume|Número de série|Estado|Sistema de ficheiros|Capacidade|"
      "Espaço livre|Bytes/setor|Setores/cluster|"},
