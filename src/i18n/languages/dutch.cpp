@@ -177,7 +177,7 @@ const CatalogueEntry kTexts[] = {
     {170, " Standaardmappen "},
     {171, "ISO om te comprimeren"},
     {172, "CSO, DAX, JSO om te decomprimeren"},
-    {173, "Tijdelijk"},
+    {173, "Tijdelijke map"},
     {174, "PSP-station"},
     {175, "PSP detecteren"},
     {176, "ISO/CSO-map op de PSP"},

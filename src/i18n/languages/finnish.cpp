@@ -177,7 +177,7 @@ const CatalogueEntry kTexts[] = {
     {170, " Oletuskansiot "},
     {171, "Pakattavat ISO:t"},
     {172, "Purettavat CSO, DAX, JSO"},
-    {173, "Väliaikaistiedostot"},
+    {173, "Väliaikaiskansio"},
     {174, "PSP:n asema"},
     {175, "Tunnista PSP"},
     {176, "ISO/CSO-kansio PSP:llä"},

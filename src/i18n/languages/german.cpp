@@ -182,7 +182,7 @@ const CatalogueEntry kTexts[] = {
     {170, " Standardordner "},
     {171, "Zu komprimierende ISO"},
     {172, "Zu entpackende CSO, DAX, JSO"},
-    {173, "Temporär"},
+    {173, "Temporärer Ordner"},
     {174, "PSP-Laufwerk"},
     {175, "PSP erkennen"},
     {176, "ISO/CSO-Ordner auf der PSP"},

@@ -175,7 +175,7 @@ const CatalogueEntry kTexts[] = {
     {170, " Domyślne foldery "},
     {171, "ISO do kompresji"},
     {172, "CSO, DAX, JSO do dekompresji"},
-    {173, "Tymczasowy"},
+    {173, "Folder tymczasowy"},
     {174, "Dysk PSP"},
     {175, "Wykryj PSP"},
     {176, "Folder ISO/CSO na PSP"},
