@@ -4,14 +4,16 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include "app/main_window.h"
 #include "app/page_drops.h"
 
 namespace ostrel {
 
-JobPages::JobPages(QWidget& mainForm)
-    : compression_(new SingleJobPage(mainForm, kCompressionPage)),
-      decompression_(new SingleJobPage(mainForm, kDecompressionPage)),
-      drops_(new PageDrops(mainForm, *this)) {
+JobPages::JobPages(TF_MainForm& mainForm, JobWindows windows)
+    : mainForm_(mainForm),
+      compression_(new SingleJobPage(mainForm, mainForm.Controls(), true, windows)),
+      decompression_(new SingleJobPage(mainForm, mainForm.Controls(), false, windows)),
+      drops_(new PageDrops(mainForm, mainForm.Controls(), *this)) {
     // Alt+G, Alt+P and Alt+S press the Go, Pause and Stop buttons of the page
     // shown, anywhere in the main window.
     const std::pair<const char*, JobButton> keys[] = {
@@ -19,22 +21,19 @@ JobPages::JobPages(QWidget& mainForm)
     for (const auto& [key, button] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(key), &mainForm);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &mainForm,
-                         [this, &mainForm, button = button] {
-                             const auto* pages = mainForm.findChild<QTabWidget*>("PC_Principal");
-                             if (SingleJobPage* page =
-                                     PageShown(pages != nullptr ? pages->currentIndex() : -1)) {
-                                 page->PressButton(button);
-                             }
-                         });
+        QObject::connect(shortcut, &QShortcut::activated, &mainForm, [this, button = button] {
+            if (SingleJobPage* page = PageShown()) {
+                page->PressButton(button);
+            }
+        });
     }
 }
 
-SingleJobPage* JobPages::PageShown(int index) const {
-    switch (index) {
-        case 0:
+SingleJobPage* JobPages::PageShown() const {
+    switch (static_cast<MainPage>(mainForm_.Controls().pages->currentIndex())) {
+        case MainPage::kCompression:
             return compression_;
-        case 1:
+        case MainPage::kDecompression:
             return decompression_;
         default:
             return nullptr;

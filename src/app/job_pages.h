@@ -9,10 +9,12 @@
 namespace ostrel {
 
 class PageDrops;
+class TF_MainForm;
 
 class JobPages : public JobControl {
   public:
-    explicit JobPages(QWidget& mainForm);
+    // The pages of `mainForm`, showing themselves also in `windows`.
+    JobPages(TF_MainForm& mainForm, JobWindows windows);
 
     SingleJobPage& Compression() { return *compression_; }
     SingleJobPage& Decompression() { return *decompression_; }
@@ -24,9 +26,10 @@ class JobPages : public JobControl {
     void StopDecompression() override { decompression_->Stop(); }
 
   private:
-    // The page of a page-control index that runs single jobs, or nullptr.
-    SingleJobPage* PageShown(int index) const;
+    // The page shown when it runs single jobs, or nullptr.
+    SingleJobPage* PageShown() const;
 
+    TF_MainForm& mainForm_;
     // Owned by the main window (their QObject parent); kept here for use.
     SingleJobPage* compression_;
     SingleJobPage* decompression_;

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,11 +31,6 @@ namespace {
 
 constexpr int kHintHidePauseMs = 7500;
 
-struct Page {
-    const char* name;
-    void (*build)(QWidget*);
-};
-
 void SelectEntry(QComboBox& combo, const QString& entry) {
     const int index = combo.findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) {
@@ -65,27 +60,24 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     layout->setSpacing(4);
     auto* banner = new QWidget(central);
     banner->setObjectName("P_Banniere");
-    BuildBanner(banner);
+    controls_.banner = BuildBanner(banner);
     layout->addWidget(banner);
 
     pages_->setObjectName("PC_Principal");
-    const Page pages[] = {{"TS_Compression", BuildCompressionPage},
-                          {"TS_Decompression", BuildDecompressionPage},
-                          {"TS_Lots", nullptr},
-                          {"TS_Options", BuildOptionsPage},
-                          {"TS_Apropos", BuildAboutPage},
-                          {"TS_InfoSys", BuildInfoSysPage}};
+    controls_.pages = pages_;
     popupMenu_->setObjectName("PopupMenu1");
-    for (const Page& page : pages) {
-        auto* sheet = new QWidget(pages_);
-        sheet->setObjectName(page.name);
-        if (page.build != nullptr) {
-            page.build(sheet);
-        } else {
-            BuildBatchPage(sheet, popupMenu_);
-        }
-        pages_->addTab(sheet, QString());
-    }
+    const auto sheet = [this](const char* name) {
+        auto* page = new QWidget(pages_);
+        page->setObjectName(name);
+        pages_->addTab(page, QString());
+        return page;
+    };
+    controls_.compression = BuildCompressionPage(sheet("TS_Compression"));
+    controls_.decompression = BuildDecompressionPage(sheet("TS_Decompression"));
+    controls_.batch = BuildBatchPage(sheet("TS_Lots"), popupMenu_);
+    controls_.options = BuildOptionsPage(sheet("TS_Options"));
+    controls_.about = BuildAboutPage(sheet("TS_Apropos"));
+    controls_.infoSys = BuildInfoSysPage(sheet("TS_InfoSys"));
     layout->addWidget(pages_, 1);
     setCentralWidget(central);
 
@@ -97,14 +89,15 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     dotsTimer_->setInterval(250);
     gridTimer_->setObjectName("Timer_RefreshStringGrid");
     gridTimer_->setInterval(500);
+    controls_.debugView = debugView_;
+    controls_.dotsTimer = dotsTimer_;
+    controls_.gridTimer = gridTimer_;
 
-    if (auto* preview = findChild<PictureButton*>("Options_Panel_Preview")) {
-        connect(preview, &PictureButton::clicked, this, &TF_MainForm::Options_Panel_PreviewClick);
-    }
-    if (auto* skins = findChild<QComboBox*>("CB_SKINS")) {
-        connect(skins, &QComboBox::activated, this,
-                [this, skins] { emit skinChanged(skins->currentText()); });
-    }
+    connect(controls_.options.preview, &PictureButton::clicked, this,
+            &TF_MainForm::Options_Panel_PreviewClick);
+    QComboBox* skins = controls_.options.skins;
+    connect(skins, &QComboBox::activated, this,
+            [this, skins] { emit skinChanged(skins->currentText()); });
 
     resize(sizeHint().expandedTo(QSize(920, 680)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -124,14 +117,10 @@ bool TF_MainForm::FormCreate(const ReminderSources& reminder) {
     if (const std::optional<int> message = DrawReminder(reminder)) {
         ShowMessageBox(CatalogueText(*message), kMsgInformation, kBtnOk);
     }
-    if (auto* grid = findChild<QTableWidget*>("SG_Lots_Resultats")) {
-        grid->setColumnWidth(1, 106);
-        grid->setRowHeight(0, 17);
-    }
-    if (auto* list = findChild<QListWidget*>("CLB_Lots_Fichiers")) {
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    controls_.batch.results->setColumnWidth(1, 106);
+    controls_.batch.results->setRowHeight(0, 17);
+    controls_.batch.files->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    controls_.batch.files->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QWidget* widget : findChildren<QWidget*>()) {
         widget->setToolTipDuration(kHintHidePauseMs);
     }
@@ -143,10 +132,7 @@ bool TF_MainForm::FormCreate(const ReminderSources& reminder) {
 }
 
 void TF_MainForm::FormShow() {
-    auto* skins = findChild<QComboBox*>("CB_SKINS");
-    if (skins == nullptr) {
-        return;
-    }
+    QComboBox* skins = controls_.options.skins;
     skins->clear();
     for (const std::string& entry : SkinEntries()) {
         skins->addItem(QString::fromStdString(entry));
@@ -178,11 +164,7 @@ bool TF_MainForm::FormClose() {
     if (terminating_) {
         return true;
     }
-    const bool killFirst = [this] {
-        auto* box = findChild<QAbstractButton*>("CB_Options_KillBeforeQuit");
-        return box != nullptr && box->isChecked();
-    }();
-    if (killFirst) {
+    if (controls_.options.killBeforeQuit->isChecked()) {
         bool mayClose = true;
         if (jobs_ != nullptr) {
             if (jobs_->CompressionActive()) {

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+#include "app/page_controls.h"
 #include "app/reminder.h"
 
 class QMenu;
@@ -36,6 +37,10 @@ class TF_MainForm : public QMainWindow {
     // Rebuilds the translator credits after a skin was applied.
     void Options_Panel_PreviewClick();
 
+    // Typed handles to every control of the window, lent to whoever drives them.
+    const MainFormControls& Controls() const { return controls_; }
+    MainFormControls& Controls() { return controls_; }
+
     QTabWidget* PC_Principal() const { return pages_; }
     QMenu* PopupMenu1() const { return popupMenu_; }
     QTextEdit* RE_Debug() const { return debugView_; }
@@ -54,6 +59,7 @@ class TF_MainForm : public QMainWindow {
     // What the close does; true when the window may close now.
     bool FormClose();
 
+    MainFormControls controls_;
     QTabWidget* pages_;
     QMenu* popupMenu_;
     QTextEdit* debugView_;

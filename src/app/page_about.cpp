@@ -37,7 +37,7 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text) {
 
 }  // namespace
 
-void BuildBanner(QWidget* banner) {
+BannerControls BuildBanner(QWidget* banner) {
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -70,15 +70,19 @@ void BuildBanner(QWidget* banner) {
     row->addWidget(middle);
     row->addWidget(right);
     row->addStretch();
+    return {banner, left, middle, right, title, version, mail};
 }
 
-void BuildAboutPage(QWidget* page) {
+AboutPageControls BuildAboutPage(QWidget* page) {
+    AboutPageControls c;
+    c.page = page;
     // A designed page: fixed places over its background picture; the
     // translator credits are laid out from (88, 225) down.
     QLabel* background = MakeLabel(page, "I_Propos");
     background->setPixmap(BuiltInPicture("Image19"));
     background->setGeometry(0, 0, 562, 440);
     background->lower();
+    c.background = background;
     // Captions and values above the credits, which start at y = 225.
     auto* top = new QWidget(page);
     top->setObjectName("P_Propos_Haut");
@@ -96,11 +100,15 @@ void BuildAboutPage(QWidget* page) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(label, row, 0);
     }
-    grid->addWidget(MakeLabel(top, "L_Propos_Version"), 0, 1);
+    c.version = MakeLabel(top, "L_Propos_Version");
+    grid->addWidget(c.version, 0, 1);
     const QString site = QString::fromStdString(SiteAddress());
-    grid->addWidget(LinkLabel(top, "L_Propos_Web", site), 1, 1, Qt::AlignLeft);
-    grid->addWidget(LinkLabel(top, "L_Propos_Mail", "tovesk3"), 2, 1, Qt::AlignLeft);
+    c.web = LinkLabel(top, "L_Propos_Web", site);
+    grid->addWidget(c.web, 1, 1, Qt::AlignLeft);
+    c.mail = LinkLabel(top, "L_Propos_Mail", "tovesk3");
+    grid->addWidget(c.mail, 2, 1, Qt::AlignLeft);
     QLabel* tools = MakeLabel(top, "L_Propos_Credits1");
+    c.tools = tools;
     tools->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(tools, 3, 1);
     grid->setRowStretch(3, 1);
@@ -108,12 +116,14 @@ void BuildAboutPage(QWidget* page) {
     auto* update = new QPushButton(top);
     update->setObjectName("B_Options_Update");
     grid->addWidget(update, 0, 2, 2, 1, Qt::AlignTop);
+    c.update = update;
     auto* donate = new QToolButton(top);
     donate->setObjectName("BB_Paypal");
     donate->setText("Donate");
     donate->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     donate->setIcon(page->style()->standardIcon(QStyle::SP_DialogYesButton));
     grid->addWidget(donate, 2, 2, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
+    c.donate = donate;
 
     // The credits' caption stays left of their column and wraps when long.
     QLabel* credits = MakeLabel(page, "L_Propos_Credits_");
@@ -123,9 +133,11 @@ void BuildAboutPage(QWidget* page) {
     credits->setWordWrap(true);
     credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     credits->setGeometry(8, 225, 78, 48);
+    c.creditsCaption = credits;
+    return c;
 }
 
-void BuildInfoSysPage(QWidget* page) {
+InfoSysPageControls BuildInfoSysPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     auto* memo = new QTextEdit(page);
     memo->setObjectName("Memo1");
@@ -161,6 +173,7 @@ void BuildInfoSysPage(QWidget* page) {
     freeLayout->addWidget(pie, 0, Qt::AlignCenter);
     bottom->addWidget(free);
     layout->addLayout(bottom);
+    return {page, memo, drives, pie};
 }
 
 }  // namespace ostrel

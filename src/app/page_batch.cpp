@@ -25,50 +25,61 @@ namespace ostrel {
 
 namespace {
 
-void FillPopupMenu(QMenu* menu) {
+void FillPopupMenu(QMenu* menu, BatchPageControls& c) {
     struct Item {
         const char* name;
         QKeySequence shortcut;
+        QAction** handle;
     };
-    const Item top[] = {{"PM_CheckAll", QKeySequence(Qt::CTRL | Qt::Key_A)},
-                        {"PM_CheckNone", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                        {"PM_DeleteAll", QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+    const Item top[] = {{"PM_CheckAll", QKeySequence(Qt::CTRL | Qt::Key_A), &c.checkAll},
+                        {"PM_CheckNone", QKeySequence(Qt::CTRL | Qt::Key_N), &c.checkNone},
+                        {"PM_DeleteAll", QKeySequence(Qt::CTRL | Qt::Key_Delete), &c.deleteAll}};
     for (const Item& item : top) {
         QAction* action = menu->addAction(QString());
         action->setObjectName(item.name);
         action->setShortcut(item.shortcut);
+        *item.handle = action;
     }
     menu->addSeparator();
-    for (const char* name : {"PM_TrierParNom", "PM_TrierTaille"}) {
-        menu->addAction(QString())->setObjectName(name);
-    }
+    c.sortByName = menu->addAction(QString());
+    c.sortByName->setObjectName("PM_TrierParNom");
+    c.sortBySize = menu->addAction(QString());
+    c.sortBySize->setObjectName("PM_TrierTaille");
     menu->addSeparator();
-    menu->addAction(QString())->setObjectName("PM_SauverListe");
+    c.saveList = menu->addAction(QString());
+    c.saveList->setObjectName("PM_SauverListe");
+    c.menu = menu;
 }
 
-QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu) {
+QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
     QGroupBox* files = MakeGroup(page, "GB_Lots_Fichiers");
     auto* row = new QHBoxLayout(files);
 
     auto* left = new QGridLayout;
-    left->addWidget(MakePictureToolButton(files, "BB_Lots_Open", "PNGChargerF"), 0, 0);
+    c.addFiles = MakePictureToolButton(files, "BB_Lots_Open", "PNGChargerF");
+    left->addWidget(c.addFiles, 0, 0);
     left->addWidget(MakeLabel(files, "L_Lots_Ajout_Fichiers"), 0, 1);
-    left->addWidget(MakePictureToolButton(files, "BB_Lots_Rep", "PNGChargerD"), 1, 0);
+    c.addFolder = MakePictureToolButton(files, "BB_Lots_Rep", "PNGChargerD");
+    left->addWidget(c.addFolder, 1, 0);
     left->addWidget(MakeLabel(files, "L_Lots_Ajout_Rep"), 1, 1);
-    left->addWidget(MakeCheck(files, "CB_Lots_SousDossiers", true), 2, 0, 1, 2);
+    c.subfolders = MakeCheck(files, "CB_Lots_SousDossiers", true);
+    left->addWidget(c.subfolders, 2, 0, 1, 2);
     auto* types = new QHBoxLayout;
-    types->addWidget(MakeCheck(files, "CB_Lots_Iso", true));
-    for (const char* name : {"CB_Lots_Cso", "CB_Lots_Dax", "CB_Lots_Jiso"}) {
-        types->addWidget(MakeCheck(files, name, false));
+    c.iso = MakeCheck(files, "CB_Lots_Iso", true);
+    c.cso = MakeCheck(files, "CB_Lots_Cso", false);
+    c.dax = MakeCheck(files, "CB_Lots_Dax", false);
+    c.jso = MakeCheck(files, "CB_Lots_Jiso", false);
+    for (QCheckBox* box : {c.iso, c.cso, c.dax, c.jso}) {
+        types->addWidget(box);
     }
     types->addStretch();
     left->addLayout(types, 3, 0, 1, 2);
     left->setColumnStretch(1, 1);
     auto* column = new QVBoxLayout;
     column->addLayout(left);
-    PathEdit save = MakePathEdit(files, "LE_Lots_DirSave",
-                                 {MakePictureToolButton(files, "BB_Lots_Sauve", "PNGSauverF")});
-    column->addWidget(save.box);
+    c.chooseFolder = MakePictureToolButton(files, "BB_Lots_Sauve", "PNGSauverF");
+    c.outputFolder = MakePathEdit(files, "LE_Lots_DirSave", {c.chooseFolder});
+    column->addWidget(c.outputFolder.box);
     column->addStretch();
     row->addLayout(column, 1);
 
@@ -101,41 +112,51 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     }
     row->addWidget(scroll, 1);
+    c.scroll = scroll;
+    c.files = list;
     return files;
 }
 
-QGroupBox* OptionsGroup(QWidget* page) {
+QGroupBox* OptionsGroup(QWidget* page, BatchPageControls& c) {
     QGroupBox* options = MakeGroup(page, "GB_Lots_Options");
     auto* grid = new QGridLayout(options);
     grid->addWidget(MakeLabel(options, "L_Lots_Format"), 0, 0);
-    grid->addWidget(MakeCombo(options, "CB_Lots_Format", {"CSO", "DAX", "JSO"}, 0), 0, 1);
+    c.format = MakeCombo(options, "CB_Lots_Format", {"CSO", "DAX", "JSO"}, 0);
+    grid->addWidget(c.format, 0, 1);
     grid->addWidget(MakeLabel(options, "L_Lots_Niveau"), 1, 0);
-    grid->addWidget(MakeSpin(options, "CS_Lots_Niveau", 1, 9, 9), 1, 1, Qt::AlignLeft);
+    c.level = MakeSpin(options, "CS_Lots_Niveau", 1, 9, 9);
+    grid->addWidget(c.level, 1, 1, Qt::AlignLeft);
     grid->addWidget(MakeLabel(options, "L_Lots_Avance"), 2, 0);
-    auto* more = new QToolButton(options);
-    more->setObjectName("B_Lots_Avance");
-    more->setText("···");
-    grid->addWidget(more, 2, 1, Qt::AlignLeft);
+    c.advanced = new QToolButton(options);
+    c.advanced->setObjectName("B_Lots_Avance");
+    c.advanced->setText("···");
+    grid->addWidget(c.advanced, 2, 1, Qt::AlignLeft);
     grid->addWidget(MakeLabel(options, "L_Lots_Taches"), 0, 2);
-    grid->addWidget(MakeCombo(options, "CB_Lots_NBProc", {QString(), QString()}, -1), 0, 3);
+    c.tasks = MakeCombo(options, "CB_Lots_NBProc", {QString(), QString()}, -1);
+    grid->addWidget(c.tasks, 0, 3);
     grid->addWidget(MakeLabel(options, "L_Lots_Priorite"), 1, 2);
-    grid->addWidget(MakeCombo(options, "CB_Lots_Priorite", {QString(), QString(), QString()}, 1), 1,
-                    3);
+    c.priority = MakeCombo(options, "CB_Lots_Priorite", {QString(), QString(), QString()}, 1);
+    grid->addWidget(c.priority, 1, 3);
     grid->addWidget(MakeLabel(options, "L_Lots_Apres"), 2, 2);
-    grid->addWidget(MakeCombo(options, "CB_Lots_Apres", QStringList(6, QString()), -1), 2, 3);
+    c.after = MakeCombo(options, "CB_Lots_Apres", QStringList(6, QString()), -1);
+    grid->addWidget(c.after, 2, 3);
     auto* checks = new QGridLayout;
-    checks->addWidget(MakeCheck(options, "CB_Lots_Veille", false), 0, 0);
-    checks->addWidget(MakeCheck(options, "CB_Lots_Suppr", false), 0, 1);
+    c.screenSaver = MakeCheck(options, "CB_Lots_Veille", false);
+    checks->addWidget(c.screenSaver, 0, 0);
+    c.deleteInputs = MakeCheck(options, "CB_Lots_Suppr", false);
+    checks->addWidget(c.deleteInputs, 0, 1);
     // The batch neither copies to the PSP nor keeps logs: kept only as settings.
-    checks->addWidget(MakeCheck(options, "CB_Lots_EnvoyerPSP", false, false), 1, 0);
-    checks->addWidget(MakeCheck(options, "CB_Lots_Log", false, false), 1, 1);
+    c.sendToPsp = MakeCheck(options, "CB_Lots_EnvoyerPSP", false, false);
+    checks->addWidget(c.sendToPsp, 1, 0);
+    c.log = MakeCheck(options, "CB_Lots_Log", false, false);
+    checks->addWidget(c.log, 1, 1);
     grid->addLayout(checks, 3, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return options;
 }
 
-QGroupBox* ProgressGroup(QWidget* page) {
+QGroupBox* ProgressGroup(QWidget* page, BatchPageControls& c) {
     QGroupBox* progress = MakeGroup(page, "GB_Lots_Avancement");
     auto* row = new QHBoxLayout(progress);
     auto* grid = new QTableWidget(3, 7, progress);
@@ -167,32 +188,42 @@ QGroupBox* ProgressGroup(QWidget* page) {
     total->setObjectName("CG_Lots_Total");
     total->setFixedSize(32, 102);
     row->addWidget(total);
+    c.results = grid;
+    c.total = total;
     // No batch-wide estimate exists: these labels stay hidden.
-    for (const char* name :
-         {"L_Lots_Progression", "L_Lots_Estimation", "L_Lots_A_4_1", "L_Lots_A_4_2", "L_Lots_A_4_3",
-          "L_Lots_A_4_4", "L_Lots_A_2_1", "L_Lots_A_2_2"}) {
-        MakeLabel(progress, name)->hide();
+    const char* idle[] = {"L_Lots_Progression", "L_Lots_Estimation", "L_Lots_A_4_1",
+                          "L_Lots_A_4_2",       "L_Lots_A_4_3",      "L_Lots_A_4_4",
+                          "L_Lots_A_2_1",       "L_Lots_A_2_2"};
+    for (size_t i = 0; i < c.idleLabels.size(); ++i) {
+        c.idleLabels[i] = MakeLabel(progress, idle[i]);
+        c.idleLabels[i]->hide();
     }
     return progress;
 }
 
 }  // namespace
 
-void BuildBatchPage(QWidget* page, QMenu* popupMenu) {
-    FillPopupMenu(popupMenu);
+BatchPageControls BuildBatchPage(QWidget* page, QMenu* popupMenu) {
+    BatchPageControls c;
+    c.page = page;
+    FillPopupMenu(popupMenu, c);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(FilesGroup(page, popupMenu));
-    layout->addWidget(OptionsGroup(page));
+    layout->addWidget(FilesGroup(page, popupMenu, c));
+    layout->addWidget(OptionsGroup(page, c));
     // The buttons sit beside the progress, under the options.
     const JobButtons buttons =
         MakeJobButtons(page, "BB_Lots_Go", "PNGBatcher", "BB_Lots_Pause", "BB_Lots_Stop");
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(ProgressGroup(page));
+    bottom->addWidget(ProgressGroup(page, c));
     bottom->addStretch();
     auto* column = new QVBoxLayout;
     column->addStretch();
     auto* row = new QHBoxLayout;
-    row->addWidget(MakePictureToolButton(page, "BB_Lots_VU", "PNGCPU"), 0, Qt::AlignBottom);
+    c.meter = MakePictureToolButton(page, "BB_Lots_VU", "PNGCPU");
+    c.go = buttons.go;
+    c.pause = buttons.pause;
+    c.stop = buttons.stop;
+    row->addWidget(c.meter, 0, Qt::AlignBottom);
     row->addWidget(buttons.go);
     row->addWidget(buttons.pause);
     row->addWidget(buttons.stop);
@@ -200,6 +231,7 @@ void BuildBatchPage(QWidget* page, QMenu* popupMenu) {
     bottom->addLayout(column);
     layout->addLayout(bottom);
     layout->addStretch();
+    return c;
 }
 
 }  // namespace ostrel

@@ -26,25 +26,41 @@ const QStringList kPriorityForm = {QString(), QString(), QString()};
 const QStringList kAfterForm = {QString(), QString(), QString(), QString(), QString(), QString()};
 
 // One input/output path pair with its open or save button and CRC label.
-void AddPathRow(QGridLayout* grid, int row, QWidget* group, const QString& edit,
-                const QString& button, const QString& picture, const QString& crc) {
-    PathEdit path = MakePathEdit(group, edit, {MakePictureToolButton(group, button, picture)});
+struct PathRow {
+    PathEdit path;
+    QToolButton* button;
+    QLabel* crc;
+};
+
+PathRow AddPathRow(QGridLayout* grid, int row, QWidget* group, const QString& edit,
+                   const QString& button, const QString& picture, const QString& crc) {
+    QToolButton* browse = MakePictureToolButton(group, button, picture);
+    PathEdit path = MakePathEdit(group, edit, {browse});
     QLabel* crcLabel = MakeLabel(group, crc);
     crcLabel->setCursor(Qt::PointingHandCursor);
     crcLabel->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     crcLabel->setMinimumWidth(90);
     grid->addWidget(path.box, row, 0);
     grid->addWidget(crcLabel, row, 1, Qt::AlignBottom);
+    return {path, browse, crcLabel};
 }
 
-QGroupBox* IoGroup(QWidget* page, const QString& prefix) {
+QGroupBox* IoGroup(QWidget* page, const QString& prefix, JobPageControls& c) {
     QGroupBox* io = MakeGroup(page, "GB_" + prefix + "_IO");
     auto* grid = new QGridLayout(io);
     grid->setColumnStretch(0, 1);
-    AddPathRow(grid, 0, io, "LE_" + prefix + "_Input", "BB_" + prefix + "_Open", "PNGChargerF",
-               "L_" + prefix + "_InputCRC32");
-    AddPathRow(grid, 1, io, "LE_" + prefix + "_Output", "BB_" + prefix + "_Save", "PNGSauverF",
-               "L_" + prefix + "_OutputCRC32");
+    const PathRow input =
+        AddPathRow(grid, 0, io, "LE_" + prefix + "_Input", "BB_" + prefix + "_Open", "PNGChargerF",
+                   "L_" + prefix + "_InputCRC32");
+    const PathRow output =
+        AddPathRow(grid, 1, io, "LE_" + prefix + "_Output", "BB_" + prefix + "_Save", "PNGSauverF",
+                   "L_" + prefix + "_OutputCRC32");
+    c.input = input.path;
+    c.open = input.button;
+    c.inputCrc = input.crc;
+    c.output = output.path;
+    c.save = output.button;
+    c.outputCrc = output.crc;
     return io;
 }
 
@@ -54,27 +70,60 @@ void AddLabelled(QGridLayout* grid, int row, QWidget* parent, const QString& lab
     grid->addWidget(field, row, 1);
 }
 
+// The priority and after-completion choices of a job page.
+void AddJobChoices(QGridLayout* grid, int row, QWidget* parent, const QString& prefix,
+                   JobPageControls& c) {
+    c.priority = MakeCombo(parent, "CB_" + prefix + "_Priorite", kPriorityForm, 1);
+    c.after = MakeCombo(parent, "CB_" + prefix + "_Apres", kAfterForm, -1);
+    AddLabelled(grid, row, parent, "L_" + prefix + "_Priorite", c.priority);
+    AddLabelled(grid, row + 1, parent, "L_" + prefix + "_Apres", c.after);
+}
+
 // The four check boxes of a job page, two by two.
-void AddJobChecks(QGridLayout* grid, int row, QWidget* parent, const QString& prefix) {
-    grid->addWidget(MakeCheck(parent, "CB_" + prefix + "_Veille", false), row, 0);
-    grid->addWidget(MakeCheck(parent, "CB_" + prefix + "_Suppr", false), row, 1);
-    grid->addWidget(MakeCheck(parent, "CB_" + prefix + "_EnvoyerPSP", false), row + 1, 0);
-    grid->addWidget(MakeCheck(parent, "CB_" + prefix + "_Log", false), row + 1, 1);
+void AddJobChecks(QGridLayout* grid, int row, QWidget* parent, const QString& prefix,
+                  JobPageControls& c) {
+    c.screenSaver = MakeCheck(parent, "CB_" + prefix + "_Veille", false);
+    c.deleteInput = MakeCheck(parent, "CB_" + prefix + "_Suppr", false);
+    c.sendToPsp = MakeCheck(parent, "CB_" + prefix + "_EnvoyerPSP", false);
+    c.log = MakeCheck(parent, "CB_" + prefix + "_Log", false);
+    grid->addWidget(c.screenSaver, row, 0);
+    grid->addWidget(c.deleteInput, row, 1);
+    grid->addWidget(c.sendToPsp, row + 1, 0);
+    grid->addWidget(c.log, row + 1, 1);
 }
 
 // "Input filename:" and the path it shows, and the same for the output.
 void AddShownPaths(QGridLayout* grid, QWidget* parent, const QString& inputCaption,
-                   const QString& prefix, const QString& outputCaption) {
+                   const QString& prefix, const QString& outputCaption, JobPageControls& c) {
+    c.shownInput = MakePathLabel(parent, "L_" + prefix + "_Input");
+    c.shownOutput = MakePathLabel(parent, "L_" + prefix + "_Output");
     grid->addWidget(MakeLabel(parent, inputCaption), 0, 0);
-    grid->addWidget(MakePathLabel(parent, "L_" + prefix + "_Input"), 0, 1);
+    grid->addWidget(c.shownInput, 0, 1);
     grid->addWidget(MakeLabel(parent, outputCaption), 1, 0);
-    grid->addWidget(MakePathLabel(parent, "L_" + prefix + "_Output"), 1, 1);
+    grid->addWidget(c.shownOutput, 1, 1);
     grid->setColumnStretch(1, 1);
 }
 
-QHBoxLayout* ButtonRow(QWidget* page, const QString& meter, const JobButtons& buttons) {
+// The gauge and the remaining-time label under it.
+void AddProgress(QVBoxLayout* layout, QWidget* parent, const QString& prefix, JobPageControls& c) {
+    c.gauge = new TCGauge(TCGauge::Kind::kHorizontalBar, parent);
+    c.gauge->setObjectName("CG_" + prefix);
+    c.gauge->setFixedHeight(20);
+    layout->addWidget(c.gauge);
+    c.remaining = MakeLabel(parent, "L_" + prefix + "_Estimation_Temps");
+    layout->addWidget(c.remaining);
+}
+
+QHBoxLayout* ButtonRow(QWidget* page, const QString& prefix, const QString& goName,
+                       const QString& goPicture, JobPageControls& c) {
+    const JobButtons buttons = MakeJobButtons(page, goName, goPicture, "BB_" + prefix + "_Pause",
+                                              "BB_" + prefix + "_Stop");
+    c.go = buttons.go;
+    c.pause = buttons.pause;
+    c.stop = buttons.stop;
+    c.meter = MakePictureToolButton(page, "BB_" + prefix + "_VU", "PNGCPU");
     auto* row = new QHBoxLayout;
-    row->addWidget(MakePictureToolButton(page, meter, "PNGCPU"), 0, Qt::AlignBottom);
+    row->addWidget(c.meter, 0, Qt::AlignBottom);
     row->addStretch();
     row->addWidget(buttons.go);
     row->addWidget(buttons.pause);
@@ -84,16 +133,20 @@ QHBoxLayout* ButtonRow(QWidget* page, const QString& meter, const JobButtons& bu
 
 }  // namespace
 
-void BuildCompressionPage(QWidget* page) {
+CompressionPageControls BuildCompressionPage(QWidget* page) {
+    CompressionPageControls c;
+    JobPageControls& job = c.job;
+    job.page = page;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(IoGroup(page, "Comp"));
+    layout->addWidget(IoGroup(page, "Comp", job));
 
     QGroupBox* options = MakeGroup(page, "GB_Comp_Options");
     auto* grid = new QGridLayout(options);
-    AddLabelled(grid, 0, options, "L_Comp_Format",
-                MakeCombo(options, "CB_Comp_Format", {"CSO", "DAX", "JSO"}, 0));
+    c.format = MakeCombo(options, "CB_Comp_Format", {"CSO", "DAX", "JSO"}, 0);
+    AddLabelled(grid, 0, options, "L_Comp_Format", c.format);
     auto* level = new QHBoxLayout;
-    level->addWidget(MakeSpin(options, "CS_Comp_Niveau", 1, 9, 9));
+    c.level = MakeSpin(options, "CS_Comp_Niveau", 1, 9, 9);
+    level->addWidget(c.level);
     auto* scale = new QVBoxLayout;
     scale->setSpacing(0);
     for (const char* name : {"L_Comp_PlusRapide", "L_Comp_Meilleur"}) {
@@ -108,19 +161,16 @@ void BuildCompressionPage(QWidget* page) {
     grid->addWidget(MakeLabel(options, "L_Comp_Niveau"), 1, 0);
     grid->addLayout(level, 1, 1);
     auto* advanced = new QHBoxLayout;
-    auto* more = new QToolButton(options);
-    more->setObjectName("B_Comp_Avance");
-    more->setText("···");
-    advanced->addWidget(more);
+    c.advanced = new QToolButton(options);
+    c.advanced->setObjectName("B_Comp_Avance");
+    c.advanced->setText("···");
+    advanced->addWidget(c.advanced);
     advanced->addStretch();
     grid->addWidget(MakeLabel(options, "L_Comp_Avance"), 2, 0);
     grid->addLayout(advanced, 2, 1);
-    AddLabelled(grid, 3, options, "L_Comp_Priorite",
-                MakeCombo(options, "CB_Comp_Priorite", kPriorityForm, 1));
-    AddLabelled(grid, 4, options, "L_Comp_Apres",
-                MakeCombo(options, "CB_Comp_Apres", kAfterForm, -1));
+    AddJobChoices(grid, 3, options, "Comp", job);
     auto* checks = new QGridLayout;
-    AddJobChecks(checks, 0, options, "Comp");
+    AddJobChecks(checks, 0, options, "Comp", job);
     grid->addLayout(checks, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(6, 1);
@@ -128,32 +178,30 @@ void BuildCompressionPage(QWidget* page) {
     QGroupBox* status = MakeGroup(page, "GB_Comp_Etat");
     auto* statusLayout = new QVBoxLayout(status);
     auto* paths = new QGridLayout;
-    AddShownPaths(paths, status, "L_Comp_FAC", "Comp", "L_Comp_FDS");
+    AddShownPaths(paths, status, "L_Comp_FAC", "Comp", "L_Comp_FDS", job);
     statusLayout->addLayout(paths);
     statusLayout->addWidget(MakeLabel(status, "L_Comp_PDLC"));
-    auto* gauge = new TCGauge(TCGauge::Kind::kHorizontalBar, status);
-    gauge->setObjectName("CG_Comp");
-    gauge->setFixedHeight(20);
-    statusLayout->addWidget(gauge);
-    statusLayout->addWidget(MakeLabel(status, "L_Comp_Estimation_Temps"));
+    AddProgress(statusLayout, status, "Comp", job);
     auto* ratio = new QHBoxLayout;
     // The ratio slice is drawn over its full background disc.
     auto* pies = new QWidget(status);
     pies->setObjectName("Pies_Comp");
     pies->setFixedSize(64, 64);
-    auto* back = new RatioPie(QColor(0xFF, 0xFF, 0x00), pies);
-    back->setObjectName("PieBack_Comp");
-    auto* pie = new RatioPie(QColor(0xA6, 0xCA, 0xF0), pies);
-    pie->setObjectName("Pie_Comp");
+    c.pieBack = new RatioPie(QColor(0xFF, 0xFF, 0x00), pies);
+    c.pieBack->setObjectName("PieBack_Comp");
+    c.pie = new RatioPie(QColor(0xA6, 0xCA, 0xF0), pies);
+    c.pie->setObjectName("Pie_Comp");
     ratio->addWidget(pies);
     auto* ratioTexts = new QVBoxLayout;
-    ratioTexts->addWidget(MakeLabel(status, "L_Comp_TauxC"));
-    ratioTexts->addWidget(MakeLabel(status, "L_Comp_Taux"));
-    ratioTexts->addWidget(MakeLabel(status, "L_Comp_Taille"));
-    QLabel* phase = MakeLabel(status, "L_Comp_DAX_Log");
-    phase->hide();
-    ratioTexts->addWidget(phase);
-    ratioTexts->addWidget(MakeLabel(status, "L_Comp_Etat"));
+    c.ratioCaption = MakeLabel(status, "L_Comp_TauxC");
+    c.ratio = MakeLabel(status, "L_Comp_Taux");
+    c.size = MakeLabel(status, "L_Comp_Taille");
+    c.phase = MakeLabel(status, "L_Comp_DAX_Log");
+    c.phase->hide();
+    c.status = MakeLabel(status, "L_Comp_Etat");
+    for (QLabel* label : {c.ratioCaption, c.ratio, c.size, c.phase, c.status}) {
+        ratioTexts->addWidget(label);
+    }
     ratioTexts->addStretch();
     ratio->addLayout(ratioTexts, 1);
     statusLayout->addLayout(ratio);
@@ -163,23 +211,22 @@ void BuildCompressionPage(QWidget* page) {
     middle->addWidget(options, 1);
     middle->addWidget(status, 1);
     layout->addLayout(middle, 1);
-    layout->addLayout(ButtonRow(page, "BB_Comp_VU",
-                                MakeJobButtons(page, "BB_Comp_Compress", "PNGCompresser",
-                                               "BB_Comp_Pause", "BB_Comp_Stop")));
+    layout->addLayout(ButtonRow(page, "Comp", "BB_Comp_Compress", "PNGCompresser", job));
+    return c;
 }
 
-void BuildDecompressionPage(QWidget* page) {
+DecompressionPageControls BuildDecompressionPage(QWidget* page) {
+    DecompressionPageControls c;
+    JobPageControls& job = c.job;
+    job.page = page;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(IoGroup(page, "Dec"));
+    layout->addWidget(IoGroup(page, "Dec", job));
 
     QGroupBox* options = MakeGroup(page, "GB_Dec_Options");
     auto* grid = new QGridLayout(options);
-    AddLabelled(grid, 0, options, "L_Dec_Priorite",
-                MakeCombo(options, "CB_Dec_Priorite", kPriorityForm, 1));
-    AddLabelled(grid, 1, options, "L_Dec_Apres",
-                MakeCombo(options, "CB_Dec_Apres", kAfterForm, -1));
+    AddJobChoices(grid, 0, options, "Dec", job);
     auto* checks = new QGridLayout;
-    AddJobChecks(checks, 0, options, "Dec");
+    AddJobChecks(checks, 0, options, "Dec", job);
     grid->addLayout(checks, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
@@ -187,23 +234,18 @@ void BuildDecompressionPage(QWidget* page) {
     QGroupBox* status = MakeGroup(page, "GB_Dec_Etat");
     auto* statusLayout = new QVBoxLayout(status);
     auto* paths = new QGridLayout;
-    AddShownPaths(paths, status, "L_Dec_FAD", "Dec", "L_Dec_FDS");
+    AddShownPaths(paths, status, "L_Dec_FAD", "Dec", "L_Dec_FDS", job);
     statusLayout->addLayout(paths);
     statusLayout->addWidget(MakeLabel(status, "L_Dec_PDLD"));
-    auto* gauge = new TCGauge(TCGauge::Kind::kHorizontalBar, status);
-    gauge->setObjectName("CG_Dec");
-    gauge->setFixedHeight(20);
-    statusLayout->addWidget(gauge);
-    statusLayout->addWidget(MakeLabel(status, "L_Dec_Estimation_Temps"));
+    AddProgress(statusLayout, status, "Dec", job);
     statusLayout->addStretch();
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(options, 1);
     middle->addWidget(status, 1);
     layout->addLayout(middle, 1);
-    layout->addLayout(ButtonRow(page, "BB_Dec_VU",
-                                MakeJobButtons(page, "BB_Dec_Decompress", "PNGDecompresser",
-                                               "BB_Dec_Pause", "BB_Dec_Stop")));
+    layout->addLayout(ButtonRow(page, "Dec", "BB_Dec_Decompress", "PNGDecompresser", job));
+    return c;
 }
 
 }  // namespace ostrel

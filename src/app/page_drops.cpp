@@ -11,16 +11,13 @@
 #include "app/job_pages.h"
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "ui/dialogs.h"
-#include "ui/widgets/find_control.h"
 
 namespace ostrel {
 
 namespace {
-
-constexpr int kCompressionPageIndex = 0;
-constexpr int kDecompressionPageIndex = 1;
 
 bool Under(const QWidget* widget, QPoint globalPos) {
     if (widget == nullptr || !widget->isVisible()) {
@@ -51,22 +48,20 @@ QStringList LocalPaths(const QMimeData* data) {
 
 }  // namespace
 
-PageDrops::PageDrops(QWidget& mainForm, JobPages& jobs)
-    : QObject(&mainForm), form_(mainForm), jobs_(jobs) {
+PageDrops::PageDrops(QWidget& mainForm, MainFormControls& controls, JobPages& jobs)
+    : QObject(&mainForm), form_(mainForm), controls_(controls), jobs_(jobs) {
     // The path fields leave drops to the window, which knows where they go.
-    for (const char* name : {"LE_Comp_Input", "LE_Comp_Output", "LE_Dec_Input", "LE_Dec_Output"}) {
-        if (auto* edit = FindControl<QLineEdit>(form_, name)) {
-            edit->setAcceptDrops(false);
-        }
+    for (const JobPageControls* page : {&controls_.compression.job, &controls_.decompression.job}) {
+        page->input.edit->setAcceptDrops(false);
+        page->output.edit->setAcceptDrops(false);
     }
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);
 }
 
 bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
-    const auto* pages = form_.findChild<QTabWidget*>("PC_Principal");
-    const int page = pages != nullptr ? pages->currentIndex() : -1;
-    if (page != kCompressionPageIndex && page != kDecompressionPageIndex) {
+    const auto page = static_cast<MainPage>(controls_.pages->currentIndex());
+    if (page != MainPage::kCompression && page != MainPage::kDecompression) {
         return false;
     }
     if (paths.isEmpty()) {
@@ -75,19 +70,21 @@ bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
     const QString path = paths.last();
     const std::string bytes = QFile::encodeName(path).toStdString();
     if (!FileExistsW(bytes)) {
-        ShowNotice(CatalogueText(63));
+        ShowNotice(CatalogueText(Msg::kDroppedFileMissing));
         return true;
     }
     if (!TravelsAsBytes(path)) {
-        ShowNotice(CatalogueText(62) + path.toStdString() + "\n");
+        ShowNotice(CatalogueText(Msg::kPathNotEightBit) + path.toStdString() + "\n");
         return true;
     }
-    const bool compression = page == kCompressionPageIndex;
-    auto* output = FindControl<QLineEdit>(form_, compression ? "LE_Comp_Output" : "LE_Dec_Output");
-    auto* input = FindControl<QLineEdit>(form_, compression ? "LE_Comp_Input" : "LE_Dec_Input");
+    const bool compression = page == MainPage::kCompression;
+    const JobPageControls& target =
+        compression ? controls_.compression.job : controls_.decompression.job;
+    QLineEdit* output = target.output.edit;
+    QLineEdit* input = target.input.edit;
     if (Under(output, globalPos)) {
         output->setText(path);
-    } else if (input != nullptr) {
+    } else {
         input->setText(path);
         if (!compression && FormatCodeOfExtension(bytes) == kFormatRar) {
             jobs_.Decompression().ListArchive(bytes);

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include "app/page_controls.h"
+
 class QWidget;
 
 namespace ostrel {
@@ -17,7 +19,7 @@ class PageDrops : public QObject {
     Q_OBJECT
 
   public:
-    PageDrops(QWidget& mainForm, JobPages& jobs);
+    PageDrops(QWidget& mainForm, MainFormControls& controls, JobPages& jobs);
 
     // Handles `paths` dropped at `globalPos` on the page shown. Returns false
     // when the page shown takes no drops here (the batch and options pages).
@@ -28,6 +30,7 @@ class PageDrops : public QObject {
 
   private:
     QWidget& form_;
+    MainFormControls& controls_;
     JobPages& jobs_;
 };
 

@@ -42,7 +42,7 @@ QStringList TenthItems() {
 }
 
 // The compressor choice, Skelda's options and its area matrix.
-QGroupBox* CisoGroup(QWidget* tab) {
+QGroupBox* CisoGroup(QWidget* tab, OptionsPageControls& c) {
     QGroupBox* group = MakeGroup(tab, "GB_Options_CISO");
     auto* layout = new QVBoxLayout(group);
     // Everything Skelda-only starts disabled: Ciso is the default tool.
@@ -56,7 +56,10 @@ QGroupBox* CisoGroup(QWidget* tab) {
     toolGroup->addButton(skelda);
     tools->addWidget(ciso);
     tools->addWidget(skelda);
-    tools->addWidget(MoreButton(group, "B_Options_CISO_More"));
+    c.ciso = ciso;
+    c.skelda = skelda;
+    c.cisoMore = MoreButton(group, "B_Options_CISO_More");
+    tools->addWidget(c.cisoMore);
     tools->addStretch();
     QLabel* logo = MakeLabel(group, "PNG_Options_Ciso_Logo");
     logo->setPixmap(group->style()->standardIcon(QStyle::SP_DriveCDIcon).pixmap(24, 24));
@@ -70,11 +73,14 @@ QGroupBox* CisoGroup(QWidget* tab) {
     tools->addWidget(logo);
     tools->addWidget(web);
     skeldaOnly << logo << web;
+    c.skeldaLogo = logo;
+    c.skeldaLink = web;
     layout->addLayout(tools);
 
     auto* settings = new QGridLayout;
     settings->addWidget(MakeLabel(group, "L_Options_Ciso_Comp"), 0, 0);
-    settings->addWidget(MakeCombo(group, "CB_Options_Ciso_Level", NumberItems(1, 9), 8), 0, 1);
+    c.cisoLevel = MakeCombo(group, "CB_Options_Ciso_Level", NumberItems(1, 9), 8);
+    settings->addWidget(c.cisoLevel, 0, 1);
     QLabel* thresholdLabel = MakeLabel(group, "L_Options_Ciso_Seuil");
     QComboBox* threshold = MakeCombo(group, "CB_Options_Ciso_Seuil", NumberItems(0, 99), 99);
     settings->addWidget(thresholdLabel, 0, 2);
@@ -84,6 +90,9 @@ QGroupBox* CisoGroup(QWidget* tab) {
     settings->addWidget(multiThread, 0, 4);
     settings->addWidget(optimized, 0, 5);
     skeldaOnly << thresholdLabel << threshold << multiThread << optimized;
+    c.skeldaThreshold = threshold;
+    c.skeldaMultithreaded = multiThread;
+    c.skeldaOptimized = optimized;
     // Simulation and quality are never offered, only kept with the settings.
     QCheckBox* estimation = MakeCheck(group, "CB_Options_Ciso_Estimation", false, false);
     estimation->hide();
@@ -94,6 +103,8 @@ QGroupBox* CisoGroup(QWidget* tab) {
         MakeCombo(group, "CB_Options_Ciso_Qualite", NumberItems(1, 9) << QString(), 0);
     quality->hide();
     quality->setEnabled(false);
+    c.cisoEstimation = estimation;
+    c.cisoQuality = quality;
     settings->setColumnStretch(6, 1);
     layout->addLayout(settings);
 
@@ -101,10 +112,10 @@ QGroupBox* CisoGroup(QWidget* tab) {
     matrix->setHorizontalSpacing(12);
     const char* columns[] = {"L_Options_Ciso_Compress", "L_Options_Ciso_DoNotCompress",
                              "L_Options_Ciso_DoNotWrite"};
-    for (int c = 0; c < 3; ++c) {
-        QLabel* header = MakeLabel(group, columns[c]);
+    for (int column = 0; column < 3; ++column) {
+        QLabel* header = MakeLabel(group, columns[column]);
         header->setAlignment(Qt::AlignCenter);
-        matrix->addWidget(header, 0, c + 1);
+        matrix->addWidget(header, 0, column + 1);
         skeldaOnly << header;
     }
     const char* rows[] = {"L_Options_Ciso_VideoFiles", "L_Options_Ciso_AudioFiles",
@@ -119,21 +130,28 @@ QGroupBox* CisoGroup(QWidget* tab) {
             extensions->setObjectName("E_Options_Ciso_Ext");
             extensions->setMaximumWidth(120);
             skeldaOnly << extensions;
+            c.skeldaExtensions = extensions;
             cell->addWidget(extensions);
             matrix->addLayout(cell, r + 1, 0);
         } else {
             matrix->addWidget(label, r + 1, 0);
         }
+        SkeldaMediaRow* const rowHandles[] = {&c.skeldaVideo, &c.skeldaAudio,
+                                              &c.skeldaExtensionFiles, &c.skeldaUpdate,
+                                              &c.skeldaBootBin};
+        QRadioButton** const cells[] = {&rowHandles[r]->compress, &rowHandles[r]->ncArea,
+                                        &rowHandles[r]->notWritten};
         auto* exclusive = new QButtonGroup(group);
-        for (int c = 0; c < 3; ++c) {
-            const int number = r * 3 + c + 1;
+        for (int column = 0; column < 3; ++column) {
+            const int number = r * 3 + column + 1;
             QRadioButton* button =
-                MakeRadio(group, "RB_Options_" + QString::number(number), QString(), c == 0);
+                MakeRadio(group, "RB_Options_" + QString::number(number), QString(), column == 0);
             exclusive->addButton(button);
             // These three choices make no sense for their row and are kept out of sight.
             button->setVisible(number != 7 && number != 11 && number != 14);
-            matrix->addWidget(button, r + 1, c + 1, Qt::AlignCenter);
+            matrix->addWidget(button, r + 1, column + 1, Qt::AlignCenter);
             skeldaOnly << button;
+            *cells[column] = button;
         }
     }
     matrix->setColumnStretch(4, 1);
@@ -142,58 +160,72 @@ QGroupBox* CisoGroup(QWidget* tab) {
     for (QWidget* widget : skeldaOnly) {
         widget->setEnabled(false);
     }
+    c.skeldaOnly.assign(skeldaOnly.begin(), skeldaOnly.end());
     return group;
 }
 
-QGroupBox* DaxGroup(QWidget* tab) {
+QGroupBox* DaxGroup(QWidget* tab, OptionsPageControls& c) {
     QGroupBox* group = MakeGroup(tab, "GB_Options_DAX");
     auto* grid = new QGridLayout(group);
     grid->addWidget(MakeLabel(group, "L_Options_Dax_C"), 0, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_DAX_Level", NumberItems(1, 9), 8), 0, 1);
+    c.daxLevel = MakeCombo(group, "CB_Options_DAX_Level", NumberItems(1, 9), 8);
+    grid->addWidget(c.daxLevel, 0, 1);
     grid->addWidget(MakeLabel(group, "L_Options_Dax_NC"), 1, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_DAX_NC",
-                              {QString(), "512", "1024", "2048", "4096", "8192"}, 3),
-                    1, 1);
-    grid->addWidget(MakeCheck(group, "CB_Options_DAX_Vid", false), 2, 0, 1, 2);
-    grid->addWidget(MakeCheck(group, "CB_Options_DAX_Aud", false), 3, 0, 1, 2);
-    grid->addWidget(MoreButton(group, "B_Options_DAX_More"), 4, 0, Qt::AlignLeft);
+    c.daxNc = MakeCombo(group, "CB_Options_DAX_NC",
+                        {QString(), "512", "1024", "2048", "4096", "8192"}, 3);
+    grid->addWidget(c.daxNc, 1, 1);
+    c.daxVideos = MakeCheck(group, "CB_Options_DAX_Vid", false);
+    grid->addWidget(c.daxVideos, 2, 0, 1, 2);
+    c.daxAudios = MakeCheck(group, "CB_Options_DAX_Aud", false);
+    grid->addWidget(c.daxAudios, 3, 0, 1, 2);
+    c.daxMore = MoreButton(group, "B_Options_DAX_More");
+    grid->addWidget(c.daxMore, 4, 0, Qt::AlignLeft);
     grid->setRowStretch(5, 1);
     return group;
 }
 
-QGroupBox* JisoGroup(QWidget* tab) {
+QGroupBox* JisoGroup(QWidget* tab, OptionsPageControls& c) {
     QGroupBox* group = MakeGroup(tab, "GB_Options_JISO");
     auto* grid = new QGridLayout(group);
     grid->addWidget(MakeLabel(group, "L_Options_Algo"), 0, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_JISO_Algo", {"LZO", "ZLIB"}, 0), 0, 1);
+    c.jisoAlgorithm = MakeCombo(group, "CB_Options_JISO_Algo", {"LZO", "ZLIB"}, 0);
+    grid->addWidget(c.jisoAlgorithm, 0, 1);
     grid->addWidget(MakeLabel(group, "L_Options_Jiso_Niv"), 1, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_JISO_Level", NumberItems(1, 9), 8), 1, 1);
+    c.jisoLevel = MakeCombo(group, "CB_Options_JISO_Level", NumberItems(1, 9), 8);
+    grid->addWidget(c.jisoLevel, 1, 1);
     grid->addWidget(MakeLabel(group, "L_Options_Jiso_Bloc"), 2, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_JISO_Blocs", {"2048", "4096", "8192", "16384"}, 0),
-                    2, 1);
+    c.jisoBlocks = MakeCombo(group, "CB_Options_JISO_Blocs", {"2048", "4096", "8192", "16384"}, 0);
+    grid->addWidget(c.jisoBlocks, 2, 1);
     grid->addWidget(MakeLabel(group, "L_Options_Jiso_Seuil"), 3, 0);
-    grid->addWidget(MakeCombo(group, "CB_Options_JISO_Seuil", TenthItems(), 10), 3, 1);
-    grid->addWidget(MakeCheck(group, "CB_Options_JISO_Header", false), 4, 0, 1, 2);
-    grid->addWidget(MakeCheck(group, "CB_Options_JISO_Simul", false, false), 5, 0, 1, 2);
-    grid->addWidget(MoreButton(group, "B_Options_JISO_More"), 6, 0, Qt::AlignLeft);
+    c.jisoThreshold = MakeCombo(group, "CB_Options_JISO_Seuil", TenthItems(), 10);
+    grid->addWidget(c.jisoThreshold, 3, 1);
+    c.jisoHeader = MakeCheck(group, "CB_Options_JISO_Header", false);
+    grid->addWidget(c.jisoHeader, 4, 0, 1, 2);
+    c.jisoSimulation = MakeCheck(group, "CB_Options_JISO_Simul", false, false);
+    grid->addWidget(c.jisoSimulation, 5, 0, 1, 2);
+    c.jisoMore = MoreButton(group, "B_Options_JISO_More");
+    grid->addWidget(c.jisoMore, 6, 0, Qt::AlignLeft);
     grid->setRowStretch(7, 1);
     return group;
 }
 
-void AddChecks(QWidget* tab, std::initializer_list<std::pair<const char*, bool>> checks,
-               std::initializer_list<const char*> disabled) {
+struct Check {
+    const char* name;
+    bool checked;
+    bool enabled;
+    QCheckBox** handle;
+};
+
+void AddChecks(QWidget* tab, std::initializer_list<Check> checks) {
     auto* layout = new QVBoxLayout(tab);
-    for (const auto& [name, checked] : checks) {
-        bool enabled = true;
-        for (const char* off : disabled) {
-            enabled = enabled && QLatin1String(off) != QLatin1String(name);
-        }
-        layout->addWidget(MakeCheck(tab, name, checked, enabled));
+    for (const Check& check : checks) {
+        *check.handle = MakeCheck(tab, check.name, check.checked, check.enabled);
+        layout->addWidget(*check.handle);
     }
     layout->addStretch();
 }
 
-void BuildLanguageTab(QWidget* tab) {
+void BuildLanguageTab(QWidget* tab, OptionsPageControls& c) {
     auto* layout = new QHBoxLayout(tab);
     // The language chooser's group moves in here once the language is known.
     auto* slot = new QWidget(tab);
@@ -202,24 +234,29 @@ void BuildLanguageTab(QWidget* tab) {
     slotLayout->setContentsMargins(0, 0, 0, 0);
     slotLayout->addStretch();
     layout->addWidget(slot, 0, Qt::AlignTop);
+    c.languageSlot = slot;
 
     QGroupBox* transparency = MakeGroup(tab, "GB_Transparence");
     auto* grid = new QGridLayout(transparency);
-    const std::pair<const char*, const char*> sliders[] = {
-        {"L_Options_TR_Princ", "TB_Options_Main"},
-        {"L_Options_TR_Batch", "TB_Options_Batch"},
-        {"L_Options_TR_CPU", "TB_Options_VU"},
-        {"L_Options_TR_Options", "TB_Options_Compresseur"}};
+    const struct {
+        const char* label;
+        const char* slider;
+        QSlider** handle;
+    } sliders[] = {{"L_Options_TR_Princ", "TB_Options_Main", &c.mainTransparency},
+                   {"L_Options_TR_Batch", "TB_Options_Batch", &c.batchTransparency},
+                   {"L_Options_TR_CPU", "TB_Options_VU", &c.meterTransparency},
+                   {"L_Options_TR_Options", "TB_Options_Compresseur", &c.optionsTransparency}};
     int row = 0;
-    for (const auto& [label, slider] : sliders) {
-        grid->addWidget(MakeLabel(transparency, label), row++, 0);
-        grid->addWidget(MakeTransparencySlider(transparency, slider), row++, 0);
+    for (const auto& slider : sliders) {
+        grid->addWidget(MakeLabel(transparency, slider.label), row++, 0);
+        *slider.handle = MakeTransparencySlider(transparency, slider.slider);
+        grid->addWidget(*slider.handle, row++, 0);
     }
     grid->setRowStretch(row, 1);
     layout->addWidget(transparency, 1);
 }
 
-void BuildSkinsTab(QWidget* tab) {
+void BuildSkinsTab(QWidget* tab, OptionsPageControls& c) {
     auto* layout = new QVBoxLayout(tab);
     QGroupBox* group = MakeGroup(tab, "GB_Options_Skin");
     auto* grid = new QGridLayout(group);
@@ -237,21 +274,29 @@ void BuildSkinsTab(QWidget* tab) {
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
     layout->addWidget(group);
+    c.skins = skins;
+    c.skinDescription = description;
+    c.preview = preview;
 }
 
-QGroupBox* FoldersGroup(QWidget* page) {
+QGroupBox* FoldersGroup(QWidget* page, OptionsPageControls& c) {
     QGroupBox* folders = MakeGroup(page, "GB_RepDef");
     auto* grid = new QGridLayout(folders);
-    const auto folderEdit = [folders](const QString& edit, const QString& button) {
-        return MakePathEdit(folders, edit, {MakePictureToolButton(folders, button, "PNGChargerF")});
+    const auto folderEdit = [folders](const QString& edit, const QString& button,
+                                      QToolButton*& browse) {
+        browse = MakePictureToolButton(folders, button, "PNGChargerF");
+        return MakePathEdit(folders, edit, {browse});
     };
-    grid->addWidget(folderEdit("LE_Options_RepIso", "BB_Options_Isos").box, 0, 0);
-    grid->addWidget(folderEdit("LE_Options_RepCso", "BB_Options_Cso").box, 1, 0);
+    c.isoFolder = folderEdit("LE_Options_RepIso", "BB_Options_Isos", c.chooseIsoFolder);
+    grid->addWidget(c.isoFolder.box, 0, 0);
+    c.csoFolder = folderEdit("LE_Options_RepCso", "BB_Options_Cso", c.chooseCsoFolder);
+    grid->addWidget(c.csoFolder.box, 1, 0);
     // Kept only as a setting: no job uses a temporary folder.
-    const PathEdit temporary = folderEdit("LE_Options_RepTemp", "BB_Options_Temp");
-    temporary.edit->hide();
-    temporary.box->findChild<QWidget*>("BB_Options_Temp")->hide();
-    temporary.box->hide();
+    QToolButton* temporaryButton = nullptr;
+    c.tempFolder = folderEdit("LE_Options_RepTemp", "BB_Options_Temp", temporaryButton);
+    c.tempFolder.edit->hide();
+    temporaryButton->hide();
+    c.tempFolder.box->hide();
 
     auto* psp = new QHBoxLayout;
     psp->addWidget(MakeLabel(folders, "L_Options_LettrePsp"));
@@ -263,7 +308,10 @@ QGroupBox* FoldersGroup(QWidget* page) {
     psp->addWidget(detect);
     psp->addStretch();
     grid->addLayout(psp, 0, 1, Qt::AlignBottom);
-    PathEdit pspFolder = folderEdit("LE_Options_RepIsoPsp", "BB_Options_RepIsoPsp");
+    c.pspDrive = drive;
+    c.detectPsp = detect;
+    c.pspIsoFolder = folderEdit("LE_Options_RepIsoPsp", "BB_Options_RepIsoPsp", c.choosePspFolder);
+    const PathEdit& pspFolder = c.pspIsoFolder;
     QPalette white = pspFolder.edit->palette();
     white.setColor(QPalette::Base, Qt::white);
     pspFolder.edit->setPalette(white);
@@ -275,13 +323,16 @@ QGroupBox* FoldersGroup(QWidget* page) {
 
 }  // namespace
 
-void BuildOptionsPage(QWidget* page) {
+OptionsPageControls BuildOptionsPage(QWidget* page) {
+    OptionsPageControls c;
+    c.page = page;
     auto* layout = new QVBoxLayout(page);
     QGroupBox* advanced = MakeGroup(page, "GB_Options_Avancees");
     auto* advancedLayout = new QVBoxLayout(advanced);
     auto* tabs = new QTabWidget(advanced);
     tabs->setObjectName("PC_OptionsAvancees");
     advancedLayout->addWidget(tabs);
+    c.tabs = tabs;
     const char* names[] = {"TS_Options_CISO",  "TS_Options_DAXJSO", "TS_Options_Page1",
                            "TS_Options_Page2", "TS_Options_Langue", "TS_Options_Skins"};
     QWidget* sheets[6];
@@ -289,40 +340,38 @@ void BuildOptionsPage(QWidget* page) {
         sheets[i] = new QWidget(tabs);
         sheets[i]->setObjectName(names[i]);
         tabs->addTab(sheets[i], QString());
+        c.sheets[i] = sheets[i];
     }
 
     auto* ciso = new QVBoxLayout(sheets[0]);
-    ciso->addWidget(CisoGroup(sheets[0]));
+    ciso->addWidget(CisoGroup(sheets[0], c));
     auto* daxJso = new QHBoxLayout(sheets[1]);
-    daxJso->addWidget(DaxGroup(sheets[1]), 0, Qt::AlignTop);
-    daxJso->addWidget(JisoGroup(sheets[1]), 0, Qt::AlignTop);
+    daxJso->addWidget(DaxGroup(sheets[1], c), 0, Qt::AlignTop);
+    daxJso->addWidget(JisoGroup(sheets[1], c), 0, Qt::AlignTop);
     daxJso->addStretch();
-    AddChecks(sheets[2],
-              {{"CB_Options_RemplissageAutomatique", false},
-               {"CB_Options_RetourDossier", true},
-               {"CB_Options_ForcerKillHalt", true},
-               {"CB_Options_PermettreHP", false},
-               {"CB_Options_KillBeforeQuit", true},
-               {"CB_Options_Collision", true},
-               {"CB_Options_Redirection", false}},
-              {});
-    AddChecks(sheets[3],
-              {{"CB_Options_ConfirmeStopOperation", true},
-               {"CB_Options_ConfirmeSuppr", true},
-               {"CB_Options_SupprDefinitive", false},
-               {"CB_Options_SupprimerIncomplet", true},
-               {"CB_Options_ConfirmeMiseEnVeille", false},
-               {"CB_Options_DelaiAvantEteindre", false}},
-              {"CB_Options_ConfirmeMiseEnVeille", "CB_Options_DelaiAvantEteindre"});
+    AddChecks(sheets[2], {{"CB_Options_RemplissageAutomatique", false, true, &c.autoFill},
+                          {"CB_Options_RetourDossier", true, true, &c.backToFolder},
+                          {"CB_Options_ForcerKillHalt", true, true, &c.forceShutdown},
+                          {"CB_Options_PermettreHP", false, true, &c.allowHighPriority},
+                          {"CB_Options_KillBeforeQuit", true, true, &c.killBeforeQuit},
+                          {"CB_Options_Collision", true, true, &c.askBeforeOverwrite},
+                          {"CB_Options_Redirection", false, true, &c.directMode}});
+    AddChecks(sheets[3], {{"CB_Options_ConfirmeStopOperation", true, true, &c.confirmStop},
+                          {"CB_Options_ConfirmeSuppr", true, true, &c.confirmDelete},
+                          {"CB_Options_SupprDefinitive", false, true, &c.deleteForGood},
+                          {"CB_Options_SupprimerIncomplet", true, true, &c.deleteIncomplete},
+                          {"CB_Options_ConfirmeMiseEnVeille", false, false, &c.confirmStandby},
+                          {"CB_Options_DelaiAvantEteindre", false, false, &c.delayShutdown}});
     // A delay that nothing uses: kept only as a setting.
-    QComboBox* delay = MakeCombo(sheets[3], "CB_Options_Temps", QStringList(5, QString()), 1);
-    delay->setEnabled(false);
-    delay->hide();
-    BuildLanguageTab(sheets[4]);
-    BuildSkinsTab(sheets[5]);
+    c.delay = MakeCombo(sheets[3], "CB_Options_Temps", QStringList(5, QString()), 1);
+    c.delay->setEnabled(false);
+    c.delay->hide();
+    BuildLanguageTab(sheets[4], c);
+    BuildSkinsTab(sheets[5], c);
 
     layout->addWidget(advanced, 1);
-    layout->addWidget(FoldersGroup(page));
+    layout->addWidget(FoldersGroup(page, c));
+    return c;
 }
 
 }  // namespace ostrel

@@ -1,18 +1,21 @@
 // Builders of the main window's parts: each fills its page with the page's
-// named controls at rest.
+// named controls at rest and returns typed handles to them.
 #pragma once
+
+#include "app/page_controls.h"
 
 class QMenu;
 class QWidget;
 
 namespace ostrel {
 
-void BuildBanner(QWidget* banner);
-void BuildCompressionPage(QWidget* page);
-void BuildDecompressionPage(QWidget* page);
-void BuildBatchPage(QWidget* page, QMenu* popupMenu);
-void BuildOptionsPage(QWidget* page);
-void BuildAboutPage(QWidget* page);
-void BuildInfoSysPage(QWidget* page);
+BannerControls BuildBanner(QWidget* banner);
+CompressionPageControls BuildCompressionPage(QWidget* page);
+DecompressionPageControls BuildDecompressionPage(QWidget* page);
+// `popupMenu` becomes the file list's menu; its entries are made here.
+BatchPageControls BuildBatchPage(QWidget* page, QMenu* popupMenu);
+OptionsPageControls BuildOptionsPage(QWidget* page);
+AboutPageControls BuildAboutPage(QWidget* page);
+InfoSysPageControls BuildInfoSysPage(QWidget* page);
 
 }  // namespace ostrel

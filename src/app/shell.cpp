@@ -1,7 +1,5 @@
 #include "app/shell.h"
 
-#include "app/job_pages.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +8,7 @@
 #include "app/U_pop.h"
 #include "app/U_pop2.h"
 #include "app/U_skelda.h"
+#include "app/job_pages.h"
 #include "app/main_window.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
@@ -46,26 +45,23 @@ void RegisterWindows(const Shell& shell) {
     SetShellWindows(windows);
 }
 
-QString SkinEntryShown(const TF_MainForm& mainForm) {
-    const auto* skins = mainForm.findChild<QComboBox*>("CB_SKINS");
-    return skins != nullptr ? skins->currentText() : QString();
-}
-
 // The chooser's rewrites of the settings file's first line.
 void ConnectFirstLine(TF_Langue& chooser, const TF_MainForm& mainForm) {
-    QObject::connect(&chooser, &TF_Langue::firstLineChanged, &chooser, [&chooser, &mainForm](bool confirmed) {
-        if (mainForm.Terminating()) {
-            return;
-        }
-        const int language = std::max(0, chooser.CB_Langue()->currentIndex());
-        const int rightToLeft = chooser.CB_RightLeft()->isChecked() ? 1 : 0;
-        const std::string skin = SkinEntryShown(mainForm).toStdString();
-        if (confirmed) {
-            RewriteLanguageLineOnConfirm(language, rightToLeft, skin);
-        } else {
-            RewriteLanguageLine(chooser.CB_AskMe()->isChecked() ? 0 : 1, language, rightToLeft, skin);
-        }
-    });
+    QObject::connect(
+        &chooser, &TF_Langue::firstLineChanged, &chooser, [&chooser, &mainForm](bool confirmed) {
+            if (mainForm.Terminating()) {
+                return;
+            }
+            const int language = std::max(0, chooser.CB_Langue()->currentIndex());
+            const int rightToLeft = chooser.CB_RightLeft()->isChecked() ? 1 : 0;
+            const std::string skin = mainForm.Controls().options.skins->currentText().toStdString();
+            if (confirmed) {
+                RewriteLanguageLineOnConfirm(language, rightToLeft, skin);
+            } else {
+                RewriteLanguageLine(chooser.CB_AskMe()->isChecked() ? 0 : 1, language, rightToLeft,
+                                    skin);
+            }
+        });
 }
 
 void AskForLanguage(Shell& shell) {
@@ -102,9 +98,12 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     RegisterWindows(*shell);
     TF_Langue& chooser = *shell->F_Langue;
     TF_MainForm& mainForm = *shell->F_MainForm;
-    shell->jobs = std::make_unique<JobPages>(mainForm);
+    shell->jobs = std::make_unique<JobPages>(
+        mainForm, JobWindows{shell->F_Skin.get(), shell->F_Skelda.get(), shell->F_VUMeter.get(),
+                             shell->F_Results.get()});
     mainForm.SetJobControl(shell->jobs.get());
-    chooser.SetMainForm(&mainForm);
+    MainFormControls& controls = mainForm.Controls();
+    chooser.SetMainForm(&mainForm, controls.pages, controls.options.languageSlot);
     ConnectFirstLine(chooser, mainForm);
 
     mainForm.setEnabled(true);
@@ -122,7 +121,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
             } else {
                 mainForm.setWindowOpacity(1.0);
                 mainForm.setEnabled(true);
-                MoveLanguageGroupToOptions(chooser, mainForm);
+                MoveLanguageGroupToOptions(chooser, *controls.options.languageSlot);
                 mainForm.PC_Principal()->setCurrentIndex(0);
             }
         } else {

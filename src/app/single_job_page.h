@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/page_controls.h"
 #include "engine/tache.h"
 
 class QWidget;
@@ -14,42 +15,30 @@ class QWidget;
 namespace ostrel {
 
 class LanceConsole;
-class PictureButton;
 class TF_Results;
+class TF_Skelda;
+class TF_Skin;
+class TF_VUMeter;
 
-// The names of one page's controls.
-struct PageNames {
-    bool compression;
-    const char* input;
-    const char* output;
-    const char* shownInput;
-    const char* shownOutput;
-    const char* priority;
-    const char* after;
-    const char* screenSaver;
-    const char* log;
-    const char* deleteInput;
-    const char* sendToPsp;
-    const char* go;     // base name of the Go picture button
-    const char* pause;  // base name of the Pause picture button
-    const char* stop;   // base name of the Stop picture button
-    const char* gauge;
-    const char* remaining;
-    const char* goPicture;
-    const char* goDisabledPicture;
+// The shell's windows a single job shows itself in besides its page. Any may
+// be null (then that part is not shown).
+struct JobWindows {
+    TF_Skin* skin = nullptr;        // the pictures of the buttons
+    TF_Skelda* skelda = nullptr;    // Skelda's scan
+    TF_VUMeter* meter = nullptr;    // follows the running job
+    TF_Results* results = nullptr;  // the result of a finished job
 };
 
 enum class JobButton { kGo, kPause, kStop };
-
-extern const PageNames kCompressionPage;
-extern const PageNames kDecompressionPage;
 
 class SingleJobPage : public QObject {
     Q_OBJECT
 
   public:
-    // `mainForm` holds the page's controls; the page connects to them.
-    SingleJobPage(QWidget& mainForm, const PageNames& names);
+    // `compression` chooses the page. The page connects to its controls in
+    // `controls`, which (like `mainForm`) must outlive it.
+    SingleJobPage(QWidget& mainForm, MainFormControls& controls, bool compression,
+                  JobWindows windows);
     ~SingleJobPage() override;
 
     // The page's commands, as their buttons and hot keys run them.
@@ -73,35 +62,40 @@ class SingleJobPage : public QObject {
     void jobEnded();
 
   private:
-    struct Targets;
+    struct Displays;
 
     // Go, the archive listing and the extraction all start here.
-    void StartJob(const std::string& input, const std::string& output, int level, int archiveMode,
+    void StartJob(const std::string& input, const std::string& output, ArchiveMode archiveMode,
                   bool withPauseAndStop);
+    void ClearProgress();
+    void ShowGoBusy(bool busy);
+    void StartRunner(bool directMode);
     void FinishSingleJob();
+    void ReportFailure(bool outputMissing, bool listing);
     void FinishArchiveListing();
     void FinishConversion(int64_t endTime);
     void SetPauseButtonLook(bool pause);
     void SetButtonsForJob(bool running, bool withPauseAndStop);
-    void BindTargets(tache& job);
+    void BindDisplays(tache& job);
     void PrepareSkeldaWindow();
     void PrepareRatioDisplay(int formatCode);
     void RestoreRatioDisplay();
     void FollowJobOnMeter(const tache* job);
     void DropJob();
-
-    template <class T>
-    T* Control(const char* name) const;
-    PictureButton* Button(const char* baseName) const;
-    bool Ticked(const char* name) const;
-    std::string Text(const char* name) const;
-    void SetLabel(const char* name, const std::string& text) const;
+    QPixmap Picture(const char* holder) const;
+    PictureButton* Button(JobButton button) const;
 
     QWidget& form_;
-    const PageNames& names_;
+    JobPageControls& page_;
+    // The Compression page's own controls; null on the Decompression page.
+    CompressionPageControls* compression_;
+    MainFormControls& controls_;
+    JobWindows windows_;
     std::unique_ptr<tache> job_;
     std::unique_ptr<LanceConsole> runner_;
-    std::unique_ptr<Targets> targets_;
+    // What the job shows its progress on, owned here and lent to the job (and
+    // through it to the runner) for the job's life.
+    std::unique_ptr<Displays> displays_;
     bool pauseAndStopBound_ = false;
 };
 

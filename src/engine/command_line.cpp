@@ -212,13 +212,19 @@ int CommandLineRefusal(const JobRequest& request, std::string_view line) {
     return 0;
 }
 
+std::string MarkedPathOf(const JobRequest& request) {
+    for (const std::string* path : {&request.inputPath, &request.outputPath}) {
+        if (path->find(kCloseMarker) != std::string::npos) {
+            return *path;
+        }
+    }
+    return {};
+}
+
 std::string RefusalMessage(const JobRequest& request, int refusal) {
     const std::string text = CatalogueText(refusal);
     if (refusal == kMsgMarkerInPath) {
-        const std::string& path = request.inputPath.find(kCloseMarker) != std::string::npos
-                                      ? request.inputPath
-                                      : request.outputPath;
-        return path + "\n" + text;
+        return MarkedPathOf(request) + "\n" + text;
     }
     return text;
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/messages.h"
+
 namespace ostrel {
 
 // Combo position to priority class: 0 idle (64), 1 normal (32), else high (128).
@@ -68,9 +70,9 @@ struct JobRequest {
     int level = 9;
     std::string inputPath;   // for an archive job, the archive
     std::string outputPath;  // for an extraction, the file to produce
-    int formatCode = -1;     // 11, 22, 33, 44
-    int direction = 1;       // 1 compress, 2 decompress
-    int archiveMode = -1;    // 144 list, 244 extract (format 44 only)
+    int formatCode = -1;     // a FormatCode: 11, 22, 33, 44
+    int direction = 1;       // a Direction: 1 compress, 2 decompress
+    int archiveMode = -1;    // an ArchiveMode: 144 list, 244 extract (format 44 only)
     int jobNumber = 0;       // names Skelda's scan report "output<N>.out"
     ToolOptions options;
 };
@@ -89,13 +91,17 @@ std::string ExtractionFolder(const std::string& outputPath);
 inline constexpr std::size_t kLaunchBufferSize = 2048;
 
 // Catalogue slots of the two refusals.
-inline constexpr int kMsgCommandLineTooLong = 300;
-inline constexpr int kMsgMarkerInPath = 301;
+inline constexpr int kMsgCommandLineTooLong = Msg::kCommandLineTooLong;
+inline constexpr int kMsgMarkerInPath = Msg::kMarkerInPath;
 
 // 0 when the line may run; else the catalogue slot that says why not: a path
 // holding a closing marker (it would split into several arguments), or a line
 // that does not fit the launch buffer.
 int CommandLineRefusal(const JobRequest& request, std::string_view line);
+
+// The path of the request that holds a closing marker (the input first);
+// empty when neither does.
+std::string MarkedPathOf(const JobRequest& request);
 
 // The refusal's text for the message box (the offending path first when there is one).
 std::string RefusalMessage(const JobRequest& request, int refusal);

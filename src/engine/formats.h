@@ -1,28 +1,42 @@
 // Format codes, directions, job states and the helpers between them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ostrel {
 
-inline constexpr int kFormatCso = 11;
-inline constexpr int kFormatDax = 22;
-inline constexpr int kFormatJso = 33;
-inline constexpr int kFormatRar = 44;
+// The tool family of a job, compared as the numbers they are.
+enum FormatCode : int32_t {
+    kFormatNone = -1,
+    kFormatCso = 11,
+    kFormatDax = 22,
+    kFormatJso = 33,
+    kFormatRar = 44,
+};
 
-inline constexpr int kDirectionCompress = 1;
-inline constexpr int kDirectionDecompress = 2;
+enum Direction : int32_t {
+    kDirectionCompress = 1,
+    kDirectionDecompress = 2,
+};
 
-inline constexpr int kStateCreated = 1;
-inline constexpr int kStateRunning = 2;
-inline constexpr int kStatePaused = 4;
-inline constexpr int kStateStopped = 8;
-inline constexpr int kStateFinished = 16;
+// A job's state: single bits, so that sets of states can be tested at once.
+enum JobState : int32_t {
+    kStateCreated = 1,
+    kStateRunning = 2,
+    kStatePaused = 4,
+    kStateStopped = 8,
+    kStateFinished = 16,
+};
 
-inline constexpr int kArchiveList = 144;
-inline constexpr int kArchiveExtract = 244;
+// What an archive job (format 44) does.
+enum ArchiveMode : int32_t {
+    kArchiveNone = -1,
+    kArchiveList = 144,
+    kArchiveExtract = 244,
+};
 
 // The exit code of a tool ended by the user's Stop.
 inline constexpr int kExitStoppedByUser = 16;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "i18n/messages.h"
 #include "platform/file_info.h"
 
 namespace ostrel {
@@ -14,15 +15,22 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+bool SameJobFile(const std::string& a, const std::string& b) {
+    return SameNameIgnoringCase(a, b) || IsSameFile(a, b);
+}
+
 int CheckJobFiles(const tache& job) {
-    if (SameNameIgnoringCase(job.outputPath, job.inputPath) ||
-        IsSameFile(job.outputPath, job.inputPath)) {
+    return CheckJobFiles(job.inputPath, job.outputPath);
+}
+
+int CheckJobFiles(const std::string& inputPath, const std::string& outputPath) {
+    if (SameJobFile(outputPath, inputPath)) {
         return kJobFilesSameFile;
     }
-    if (!FileExistsW(job.inputPath)) {
+    if (!FileExistsW(inputPath)) {
         return kJobFilesInputMissing;
     }
-    const int64_t size = GetFileSize64(job.inputPath);
+    const int64_t size = GetFileSize64(inputPath);
     if (size <= 0) {
         return kJobFilesInputEmpty;
     }
@@ -35,13 +43,13 @@ int CheckJobFiles(const tache& job) {
 int MessageOfJobFilesResult(int result) {
     switch (result) {
         case kJobFilesSameFile:
-            return 39;
+            return Msg::kOutputIsInput;
         case kJobFilesInputMissing:
-            return 40;
+            return Msg::kInputMissing;
         case kJobFilesInputEmpty:
-            return 41;
+            return Msg::kInputEmpty;
         case kJobFilesInputTooLarge:
-            return 78;
+            return Msg::kInputTooLarge;
         default:
             return -1;
     }

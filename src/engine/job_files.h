@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/tache.h"
 
@@ -20,6 +21,11 @@ inline constexpr int64_t kInputSizeLimit = 2147483647;
 // spelling: letter case, a relative path, a symlink or a hard link), 2 (input
 // missing or a folder), 3 (input empty or unreadable), 4 (input too large).
 int CheckJobFiles(const tache& job);
+int CheckJobFiles(const std::string& inputPath, const std::string& outputPath);
+
+// The identity test of CheckJobFiles: the same name ignoring letter case, or
+// one file whatever the spelling.
+bool SameJobFile(const std::string& a, const std::string& b);
 
 // The catalogue message that reports a CheckJobFiles result (39, 40, 41, 78),
 // or -1 for 0.

@@ -464,5 +464,21 @@ TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     EXPECT_EQ(resultNames, CatalogueText(38));
 }
 
+TEST_F(SingleJobTest, AFailedListingNeitherAsksAboutNorDeletesItsPlaceholder) {
+    const std::string archive = data_.Write("broken.rar", "this is no archive");
+    const std::string someone = data_.Write("fakename", "a file of the user's");
+    Tick("CB_Options_Collision", true);
+    Tick("CB_Options_SupprimerIncomplet", true);
+    Tick("CB_Options_SupprDefinitive", true);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    const auto cwd = fs::current_path();
+    fs::current_path(data_.path());
+    RunJob(Jobs().Decompression(), [&] { Jobs().Decompression().ListArchive(archive); });
+    fs::current_path(cwd);
+    ASSERT_EQ(dialogs_.messages.size(), 1u) << "only the failure is reported";
+    EXPECT_NE(dialogs_.messages[0], CatalogueText(43));
+    EXPECT_EQ(ReadFile(someone), "a file of the user's");
+}
+
 }  // namespace
 }  // namespace ostrel::test

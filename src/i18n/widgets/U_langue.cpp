@@ -126,10 +126,12 @@ void TF_Langue::Button1Click() {
     }
     if (mainForm_ != nullptr) {
         mainForm_->setWindowOpacity(1.0);
-        MoveLanguageGroupToOptions(*this, *mainForm_);
+        if (languageSlot_ != nullptr) {
+            MoveLanguageGroupToOptions(*this, *languageSlot_);
+        }
         mainForm_->setEnabled(true);
-        if (auto* pages = mainForm_->findChild<QTabWidget*>("PC_Principal")) {
-            pages->setCurrentIndex(0);
+        if (pages_ != nullptr) {
+            pages_->setCurrentIndex(0);
         }
         mainForm_->raise();
         mainForm_->activateWindow();
@@ -178,22 +180,15 @@ void TF_Langue::leaveEvent(QEvent* event) {
     QDialog::leaveEvent(event);
 }
 
-void MoveLanguageGroupToOptions(TF_Langue& chooser, QWidget& mainForm) {
+void MoveLanguageGroupToOptions(TF_Langue& chooser, QWidget& languageSlot) {
     QGroupBox* group = chooser.GB_Langue();
-    auto* tab = mainForm.findChild<QWidget*>("TS_Options_Langue");
-    if (tab == nullptr || group->parentWidget() == tab) {
+    if (group->parentWidget() == &languageSlot) {
         return;
     }
     chooser.layout()->removeWidget(group);
-    // The tab keeps a slot for the group in its layout.
-    if (auto* slot = tab->findChild<QWidget*>("TS_Options_Langue_GroupSlot")) {
-        group->setParent(slot);
-        if (slot->layout() != nullptr) {
-            slot->layout()->addWidget(group);
-        }
-    } else {
-        group->setParent(tab);
-        group->move(4, 2);
+    group->setParent(&languageSlot);
+    if (languageSlot.layout() != nullptr) {
+        languageSlot.layout()->addWidget(group);
     }
     group->show();
 }

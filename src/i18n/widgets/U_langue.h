@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+class QTabWidget;
 
 namespace ostrel {
 
@@ -23,8 +24,13 @@ class TF_Langue : public QDialog {
     QCheckBox* CB_RightLeft() const { return rightLeft_; }
     QPushButton* Button1() const { return button1_; }
 
-    // The main window the chooser hands over to when confirmed.
-    void SetMainForm(QWidget* mainForm) { mainForm_ = mainForm; }
+    // The main window the chooser hands over to when confirmed: its page
+    // control (shown at its first page) and the slot its group moves into.
+    void SetMainForm(QWidget* mainForm, QTabWidget* pages, QWidget* languageSlot) {
+        mainForm_ = mainForm;
+        pages_ = pages;
+        languageSlot_ = languageSlot;
+    }
 
     void Button1Click();
     void CB_Options_LangueChange(int index);
@@ -44,6 +50,8 @@ class TF_Langue : public QDialog {
 
   private:
     QWidget* mainForm_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QWidget* languageSlot_ = nullptr;
     QGroupBox* group_;
     QComboBox* language_;
     QCheckBox* askMe_;
@@ -52,7 +60,7 @@ class TF_Langue : public QDialog {
     bool confirming_ = false;
 };
 
-// Moves the language group into the main window's visual-aspect tab.
-void MoveLanguageGroupToOptions(TF_Langue& chooser, QWidget& mainForm);
+// Moves the language group into its slot on the main window's visual-aspect tab.
+void MoveLanguageGroupToOptions(TF_Langue& chooser, QWidget& languageSlot);
 
 }  // namespace ostrel
