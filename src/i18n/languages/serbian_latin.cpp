@@ -308,6 +308,15 @@ const CatalogueEntry kTexts[] = {
     {310, "Želite li da premestite ovu datoteku u korpu?\n"},
     {311, "Želite li da trajno obrišete ovu datoteku?\n"},
     {312, "U fascikli na PSP-u već postoji datoteka tog imena:\n%s\nŽelite li da je zamenite?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Greška, kod "},
+    {331, " Greška "},
+    {332, "Nema izlaza"},
+    {333, " Odbijeno "},
+    {334, "Isti izlaz kao %s"},
+    {335, "Prepisalo bi %s, ulaz drugog zadatka"},
+    {336, "Predugačka komandna linija"},
+    {337, "Putanja sadrži ?\""},
 };
 
 }  // namespace
