@@ -311,6 +311,15 @@ const CatalogueEntry kTexts[] = {
     {312,
      "Já existe um arquivo com esse nome na pasta do PSP:\n%s\n"
      "Deseja substituí-lo?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Falhou, código "},
+    {331, " Falhou "},
+    {332, "Sem saída"},
+    {333, " Recusada "},
+    {334, "Mesma saída que %s"},
+    {335, "Sobrescreveria %s, a entrada de outra tarefa"},
+    {336, "Linha de comando longa demais"},
+    {337, "O caminho contém ?\""},
 };
 
 }  // namespace

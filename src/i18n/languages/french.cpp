@@ -311,6 +311,15 @@ const CatalogueEntry kTexts[] = {
     {312,
      "Un fichier de ce nom se trouve déjà dans le dossier de la PSP :\n%s\n"
      "Voulez-vous le remplacer ?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Échec, code "},
+    {331, " Échec "},
+    {332, "Aucune sortie"},
+    {333, " Refusée "},
+    {334, "Même sortie que %s"},
+    {335, "Écraserait %s, la source d'une autre tâche"},
+    {336, "Ligne de commande trop longue"},
+    {337, "Le chemin contient ?\""},
 };
 
 }  // namespace

@@ -309,6 +309,15 @@ const CatalogueEntry kTexts[] = {
     {312,
      "Nella cartella della PSP c'è già un file con questo nome:\n%s\n"
      "Vuoi sostituirlo?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Errore, codice "},
+    {331, " Errore "},
+    {332, "Nessuna destinazione"},
+    {333, " Rifiutata "},
+    {334, "Stessa destinazione di %s"},
+    {335, "Sovrascriverebbe %s, l'origine di un'altra operazione"},
+    {336, "Riga di comando troppo lunga"},
+    {337, "Il percorso contiene ?\""},
 };
 
 }  // namespace

@@ -309,6 +309,15 @@ const CatalogueEntry kTexts[] = {
     {312,
      "Ya hay un archivo con ese nombre en la carpeta de la PSP:\n%s\n"
      "¿Desea reemplazarlo?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Error, código "},
+    {331, " Error "},
+    {332, "Sin salida"},
+    {333, " Rechazada "},
+    {334, "Misma salida que %s"},
+    {335, "Sobrescribiría %s, la entrada de otra tarea"},
+    {336, "Línea de órdenes demasiado larga"},
+    {337, "La ruta contiene ?\""},
 };
 
 }  // namespace
