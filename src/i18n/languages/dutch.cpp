@@ -294,6 +294,15 @@ const CatalogueEntry kTexts[] = {
     {310, "Wilt u dit bestand naar de prullenbak verplaatsen?\n"},
     {311, "Wilt u dit bestand definitief verwijderen?\n"},
     {312, "Er staat al een bestand met die naam in de PSP-map:\n%s\nWilt u het vervangen?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Mislukt, code "},
+    {331, " Mislukt "},
+    {332, "Geen uitvoer"},
+    {333, " Geweigerd "},
+    {334, "Zelfde uitvoer als %s"},
+    {335, "Zou %s overschrijven, de invoer van een andere taak"},
+    {336, "Opdrachtregel te lang"},
+    {337, "Pad bevat ?\""},
 };
 
 }  // namespace

@@ -294,6 +294,15 @@ const CatalogueEntry kTexts[] = {
     {310, "Haluatko siirtää tämän tiedoston roskakoriin?\n"},
     {311, "Haluatko poistaa tämän tiedoston pysyvästi?\n"},
     {312, "PSP-kansiossa on jo samanniminen tiedosto:\n%s\nHaluatko korvata sen?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Epäonnistui, koodi "},
+    {331, " Epäonnistui "},
+    {332, "Ei kohdetiedostoa"},
+    {333, " Hylätty "},
+    {334, "Sama kohde kuin %s"},
+    {335, "Korvaisi tiedoston %s, toisen tehtävän lähteen"},
+    {336, "Komentorivi liian pitkä"},
+    {337, "Polussa on ?\""},
 };
 
 }  // namespace

@@ -307,6 +307,15 @@ const CatalogueEntry kTexts[] = {
     {312,
      "Im PSP-Ordner gibt es bereits eine Datei dieses Namens:\n%s\n"
      "Möchten Sie sie ersetzen?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Fehler, Code "},
+    {331, " Fehler "},
+    {332, "Keine Ausgabe"},
+    {333, " Abgelehnt "},
+    {334, "Gleiche Ausgabe wie %s"},
+    {335, "Würde %s überschreiben, die Eingabe einer anderen Aufgabe"},
+    {336, "Befehlszeile zu lang"},
+    {337, "Pfad enthält ?\""},
 };
 
 }  // namespace

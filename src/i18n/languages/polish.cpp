@@ -291,6 +291,15 @@ const CatalogueEntry kTexts[] = {
     {310, "Czy chcesz przenieść ten plik do kosza?\n"},
     {311, "Czy chcesz trwale usunąć ten plik?\n"},
     {312, "W folderze PSP jest już plik o tej nazwie:\n%s\nCzy chcesz go zastąpić?\n"},
+    // The batch grid's texts for a task that failed or was refused.
+    {330, "Błąd, kod "},
+    {331, " Błąd "},
+    {332, "Brak wyniku"},
+    {333, " Odrzucone "},
+    {334, "Ten sam plik wyjściowy co %s"},
+    {335, "Nadpisałoby %s, plik wejściowy innego zadania"},
+    {336, "Za długi wiersz poleceń"},
+    {337, "Ścieżka zawiera ?\""},
 };
 
 }  // namespace
