@@ -1,7 +1,9 @@
 // Every translated column against English: the marks the program fills in or
 // reads (substitution marks, printf conversions, line feeds, "|" fields,
 // ampersands, surrounding spaces) stand in the translation as they stand in
-// English, and each language names itself and lists its own letters.
+// English; every slot with an English text is translated except the fixed
+// Greek and Finnish gaps, which show their placeholders; and each language
+// names itself and lists its own letters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -168,6 +170,32 @@ TEST(CatalogueColumnsTest, EachColumnGivesASlotAtMostOnceAndOnlySlotsEnglishHas)
                 << " has no English text";
             EXPECT_FALSE(IsUsageSlot(entry.slot))
                 << "language " << column->language << " repeats usage slot " << entry.slot;
+        }
+    }
+}
+
+TEST(CatalogueColumnsTest, OnlyTheFixedGapsLackATranslation) {
+    constexpr int kFinnish = 6;
+    constexpr int kGreek = 14;
+    const std::map<int, std::set<int>> gaps = {
+        {kFinnish, {138}},
+        {kGreek, {117, 150, 155, 211, 248, 262, 291}},
+    };
+    BuildCatalogue();
+    for (const LanguageColumn* column : TranslatedColumns()) {
+        const auto texts = Texts(*column);
+        const auto fixed = gaps.find(column->language);
+        for (const auto& [slot, english] : English()) {
+            if (IsUsageSlot(slot)) {
+                continue;
+            }
+            const bool gap = fixed != gaps.end() && fixed->second.contains(slot);
+            EXPECT_EQ(texts.contains(slot), !gap)
+                << "language " << column->language << " slot " << slot
+                << (gap ? " must keep its placeholder" : " has no translation");
+            if (gap) {
+                EXPECT_EQ(Catalogue.At(slot, column->language), Placeholder(slot));
+            }
         }
     }
 }
