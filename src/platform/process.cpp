@@ -91,8 +91,11 @@ std::optional<SpawnedProcess> SpawnProcess(std::span<const std::string> argv,
 
     // The calling thread may block signals (Qt does); the child starts clean.
     SpawnAttributes attributes;
-    sigset_t none;
-    sigemptyset(&none);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal : options.blockedSignals) {
+        sigaddset(&blocked, signal);
+    }
     sigset_t all;
     sigfillset(&all);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
@@ -100,7 +103,7 @@ std::optional<SpawnedProcess> SpawnProcess(std::span<const std::string> argv,
         flags |= POSIX_SPAWN_SETSID;
     }
     posix_spawnattr_setflags(&attributes.attributes, flags);
-    posix_spawnattr_setsigmask(&attributes.attributes, &none);
+    posix_spawnattr_setsigmask(&attributes.attributes, &blocked);
     posix_spawnattr_setsigdefault(&attributes.attributes, &all);
 
     std::vector<char*> args;

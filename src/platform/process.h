@@ -56,6 +56,9 @@ struct SpawnOptions {
     bool newSession = false;
     // The child's current folder; empty keeps ours.
     std::string workingFolder;
+    // Signals the child starts with blocked: the relay's Stop, sent before
+    // the relay is ready for it, then waits instead of killing it.
+    std::vector<int> blockedSignals;
 };
 
 struct SpawnedProcess {
@@ -64,8 +67,8 @@ struct SpawnedProcess {
 };
 
 // Starts argv[0] (a path, not searched for) with argv as its arguments and
-// /dev/null as its standard input, with default signal handling and no
-// blocked signals. On failure returns nothing and sets `error` to the reason.
+// /dev/null as its standard input, with default signal handling and only
+// `options.blockedSignals` blocked. On failure returns nothing and sets `error` to the reason.
 std::optional<SpawnedProcess> SpawnProcess(std::span<const std::string> argv,
                                            const SpawnOptions& options, std::string* error);
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,11 +32,13 @@ std::string Marked(const std::string& path) {
 // A relay started with its output in a pipe.
 class RelayRun {
   public:
-    RelayRun(const std::string& priorityClass, const std::string& command) {
+    RelayRun(const std::string& priorityClass, const std::string& command,
+             std::vector<int> blockedSignals = {}) {
         auto pipe = MakePipe();
         EXPECT_TRUE(pipe.has_value());
         SpawnOptions options;
         options.outputFd = pipe->write.get();
+        options.blockedSignals = std::move(blockedSignals);
         const std::vector<std::string> argv{kRelay, priorityClass, command};
         std::string error;
         auto spawned = SpawnProcess(argv, options, &error);
@@ -66,6 +69,9 @@ class RelayRun {
     }
 
     const std::string& output() const { return output_; }
+
+    // The program goes away: nobody reads the relay's output any more.
+    void CloseOutput() { read_.Reset(); }
 
   private:
     bool ReadSome() {
@@ -138,6 +144,44 @@ TEST(Sluv, TermEndsTheToolAndExits16EvenWhenTheToolIsStopped) {
         EXPECT_EQ(run.Finish(), 16);
         EXPECT_NE(kill(tool, 0), 0) << "the tool outlived its relay";
     }
+}
+
+TEST(Sluv, AStopSentAsTheRelayStartsEndsWith16BeforeTheToolRuns) {
+    // Started as the program starts it, with its Stop signals blocked.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        test::TempDir dir;
+        const std::string pidFile = dir.File("pid");
+        RelayRun run("32", Quoted(kFakeTool) + " pidfile " + Marked(pidFile) + " hang",
+                     {SIGTERM, SIGINT, SIGHUP});
+        ASSERT_TRUE(SignalProcess(run.pidFd(), SIGTERM));
+        EXPECT_EQ(run.Finish(), 16);
+        EXPECT_EQ(run.output().substr(0, 2), "P:") << "the job still learns its tool";
+        EXPECT_FALSE(std::filesystem::exists(pidFile)) << "the tool never ran";
+    }
+}
+
+TEST(Sluv, OutlivesItsProgramAndTheToolFinishesWithNobodyReading) {
+    test::TempDir dir;
+    const std::string done = dir.File("done");
+    // Started from a thread that ends, as the program's runner thread does,
+    // and read no further than the first line.
+    std::optional<RelayRun> run;
+    std::thread([&] {
+        run.emplace("32", Quoted(kFakeTool) + " every 2 200 " + Quoted(std::string(300, 'x')) +
+                              " bytes 300000 pidfile " + Marked(done) + " exit 0");
+    }).join();
+    run->FirstLine();
+    run->CloseOutput();
+    EXPECT_EQ(run->Finish(), 0) << "no broken-pipe death, no stop";
+    EXPECT_TRUE(std::filesystem::exists(done)) << "the tool completed its work";
+}
+
+TEST(Sluv, PassesOnEveryByteOfALongOutputInOrder) {
+    RelayRun run("32", Quoted(kFakeTool) + " bytes 200000 line end");
+    EXPECT_EQ(run.Finish(), 0);
+    const std::string& out = run.output();
+    const std::string body = out.substr(out.find('\n') + 1);
+    EXPECT_EQ(body, std::string(200000, 'a') + "end\n");
 }
 
 TEST(Sluv, MarkedPathWithSpacesAndQuotesArrivesAsOneArgument) {

@@ -4,7 +4,6 @@
 // common/relay_command.h describes. A relative tool reference is found beside
 // the relay. FILE (direct mode) receives the tool's pid, ours and the exit code.
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +34,12 @@ int Fail(const std::string& message, int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started by hand, the relay blocks its signals here; the program starts
+    // it with them blocked already, so a Stop is never missed.
+    const sigset_t relaySignals = sluv::RelaySignals();
+    sigprocmask(SIG_BLOCK, &relaySignals, nullptr);
+    // A reader that has gone is seen as a failed write, not as our death.
+    signal(SIGPIPE, SIG_IGN);
     int reportFd = -1;
     if (argc >= 3 && std::strcmp(argv[1], "--report") == 0) {
         reportFd =
@@ -50,11 +55,9 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         return Fail("usage: sluv [--report FILE] CLASS COMMAND", sluv::kExitUsage);
     }
-    // Our own session: the program's terminal and its signals stay out.
+    // Our own session: the program's terminal and its signals stay out. The
+    // relay outlives a program that closes without stopping its work.
     (void)setsid();
-    // A relay whose program has gone away ends its tool instead of leaving it
-    // running unwatched.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
 
     char* end = nullptr;
     errno = 0;

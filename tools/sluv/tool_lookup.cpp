@@ -4,7 +4,9 @@
 
 namespace sluv {
 
-std::string OwnFolder() { return ostrel::tools::ExecutableFolder(); }
+std::string OwnFolder() {
+    return ostrel::tools::ExecutableFolder();
+}
 
 std::string ResolveTool(std::string_view reference, const std::string& base) {
     if (!reference.empty() && reference.front() == '/') {
