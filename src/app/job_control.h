@@ -18,6 +18,9 @@ class JobControl {
     virtual void StopBatch() {}
     // Forgets the batch tables and runners without stopping anything.
     virtual void ForgetBatch() {}
+    // The program closes without stopping its work: running tools finish on
+    // their own, behind their relays.
+    virtual void LeaveJobsRunning() {}
 };
 
 // Set by a close that had to stop running work first; the end of that work

@@ -24,6 +24,10 @@ class JobPages : public JobControl {
     bool DecompressionActive() const override { return decompression_->Active(); }
     void StopCompression() override { compression_->Stop(); }
     void StopDecompression() override { decompression_->Stop(); }
+    void LeaveJobsRunning() override {
+        compression_->LeaveRunning();
+        decompression_->LeaveRunning();
+    }
 
   private:
     // The page shown when it runs single jobs, or nullptr.

@@ -196,6 +196,7 @@ bool TF_MainForm::FormClose() {
     CaptureSettings(*this);
     SaveSettings();
     if (jobs_ != nullptr) {
+        jobs_->LeaveJobsRunning();
         jobs_->ForgetBatch();
     }
     FreeCreditLabels();

@@ -91,12 +91,18 @@ SingleJobPage::SingleJobPage(QWidget& mainForm, MainFormControls& controls, bool
 }
 
 SingleJobPage::~SingleJobPage() {
-    // A job still running when the window goes: its runner ends it (the
-    // relay would end the tool with the program anyway) while the displays
-    // it may still be updating are alive; its end handling is not run.
+    // A job still running when the window goes: its runner ends it (unless
+    // told to leave it running) while the displays it may still be updating
+    // are alive; its end handling is not run.
     if (runner_) {
         runner_->SetOnTerminate({});
         runner_.reset();
+    }
+}
+
+void SingleJobPage::LeaveRunning() {
+    if (runner_) {
+        runner_->LeaveRunning();
     }
 }
 

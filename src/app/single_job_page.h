@@ -46,6 +46,8 @@ class SingleJobPage : public QObject {
     void Pause();
     void Stop();
     void PriorityChanged(int position);
+    // The program closes without stopping the job: its tool finishes alone.
+    void LeaveRunning();
     // A hot key's press of one of the three buttons: only while it is enabled.
     void PressButton(JobButton button);
 

@@ -91,15 +91,15 @@ RelayReport ReadRelayReport(const std::string& path) {
     return report;
 }
 
-// Waits until the process behind `pidFd` has ended, calling `tick` about
-// every 100 ms meanwhile.
+// Waits until the process behind `pidFd` has ended (or the runner lets go),
+// calling `tick` about every 100 ms meanwhile.
 template <typename Tick>
-void WaitUntilEnded(int pidFd, Tick tick) {
+void WaitUntilEnded(int pidFd, Tick tick, const std::atomic<bool>& leaving) {
     for (;;) {
         pollfd watch{pidFd, POLLIN, 0};
         const int ready = poll(&watch, 1, kDirectPollMs);
         tick();
-        if (ready > 0 || (ready < 0 && errno != EINTR)) {
+        if (ready > 0 || (ready < 0 && errno != EINTR) || leaving) {
             return;
         }
     }
@@ -125,7 +125,8 @@ LanceConsole::LanceConsole(tache& job, UiBridge& bridge, RunnerSettings settings
     : job_(job),
       bridge_(bridge),
       settings_(std::move(settings)),
-      self_(std::make_shared<LanceConsole*>(this)) {
+      self_(std::make_shared<LanceConsole*>(this)),
+      wake_(MakePipe()) {
     if (settings_.relayPath.empty()) {
         settings_.relayPath = DefaultRelayPath();
     }
@@ -141,7 +142,9 @@ LanceConsole::~LanceConsole() {
         return;
     }
     if (!executeDone_) {
-        StopJob(job_);
+        if (!leaving_) {
+            StopJob(job_);
+        }
         Resume();
         // The worker may be waiting for this thread to show something.
         const bool onBridgeThread = QThread::currentThread() == bridge_.thread();
@@ -197,6 +200,15 @@ void LanceConsole::Resume() {
     holdChanged_.notify_all();
 }
 
+void LanceConsole::LeaveRunning() {
+    leaving_ = true;
+    if (wake_) {
+        const char wake = 1;
+        (void)!write(wake_->write.get(), &wake, 1);
+    }
+    holdChanged_.notify_all();
+}
+
 bool LanceConsole::Suspended() const {
     std::lock_guard lock(holdMutex_);
     return held_;
@@ -205,7 +217,7 @@ bool LanceConsole::Suspended() const {
 void LanceConsole::WaitWhileHeld() {
     std::unique_lock lock(holdMutex_);
     // Polled as well, so that a Stop without a Resume still frees the runner.
-    while (held_ && job_.state.load() != kStateStopped) {
+    while (held_ && job_.state.load() != kStateStopped && !leaving_) {
         holdChanged_.wait_for(lock, kHoldPoll);
     }
 }
@@ -256,6 +268,18 @@ void LanceConsole::RunCaptured() {
 
     for (;;) {
         WaitWhileHeld();
+        pollfd watched[2] = {{output->get(), POLLIN, 0},
+                             {wake_ ? wake_->read.get() : -1, POLLIN, 0}};
+        const int ready = poll(watched, 2, -1);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (leaving_ || ready < 0 || watched[1].revents != 0) {
+            break;
+        }
+        if (watched[0].revents == 0) {
+            continue;
+        }
         char* at = job_.outputBuffer.data() + job_.outputLength;
         const ssize_t got = read(output->get(), at, kReadChunk);
         if (got < 0 && errno == EINTR) {
@@ -275,6 +299,9 @@ void LanceConsole::RunCaptured() {
         if (!changes.Empty()) {
             Push(changes);
         }
+    }
+    if (leaving_) {
+        return;  // the relay carries on alone; closing our end tells it so
     }
     // Lines the one-per-read pace left behind are handled now rather than
     // lost: an archive's later entries, the final percentage and ratio,
@@ -342,13 +369,16 @@ void LanceConsole::RunDirect() {
             job_.toolPid = report.toolPid;
         }
     };
-    WaitUntilEnded(windowFd, watchReport);
+    WaitUntilEnded(windowFd, watchReport, leaving_);
+    if (leaving_) {
+        return;
+    }
     const std::optional<ExitStatus> window = WaitForExit(windowFd);
     // A terminal that hands its command to a server of its own returns at
     // once while the relay starts elsewhere: give it a moment to appear.
     const bool windowSucceeded = window && ExitCodeOf(*window) == 0;
     for (int waited = 0; windowSucceeded && !relaySeen && waited < kDetachedStartMs &&
-                         job_.state.load() != kStateStopped;
+                         job_.state.load() != kStateStopped && !leaving_;
          waited += kDirectPollMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kDirectPollMs));
         watchReport();
@@ -356,7 +386,8 @@ void LanceConsole::RunDirect() {
     // The relay may outlive the window that started it.
     const int relayFd = job_.processInfo.relayPidFd.load();
     if (relayFd >= 0 && relayFd != windowFd && !ReadRelayReport(reportPath).exitCode) {
-        WaitUntilEnded(relayFd, [] {});
+        WaitUntilEnded(
+            relayFd, [] {}, leaving_);
     }
 
     const RelayReport report = ReadRelayReport(reportPath);
@@ -448,6 +479,7 @@ std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std
     options.outputFd = pipe->write.get();
     options.newSession = true;
     options.workingFolder = workingFolder;
+    options.blockedSignals = {SIGTERM, SIGINT, SIGHUP};
     std::optional<SpawnedProcess> relay = SpawnProcess(argv, options, error);
     // Only the relay and its tool may hold the write end, or the end of
     // their output would never be seen.

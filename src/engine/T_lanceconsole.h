@@ -73,6 +73,12 @@ class LanceConsole {
 
     tache& Job() const { return job_; }
 
+    // The program is closing without stopping its work: the runner stops
+    // reading and lets go of the relay, which goes on draining the tool's
+    // output so that the tool finishes. Destroying the runner afterwards
+    // neither stops the job nor waits for it.
+    void LeaveRunning();
+
   private:
     void Execute();
     void RunTool();
@@ -90,6 +96,9 @@ class LanceConsole {
     // Lets the queued end call see whether the runner still exists.
     std::shared_ptr<LanceConsole*> self_;
     std::atomic<bool> executeDone_{false};
+    std::atomic<bool> leaving_{false};
+    // Written once by LeaveRunning, to wake a runner waiting for output.
+    std::optional<PipeEnds> wake_;
 
     mutable std::mutex holdMutex_;
     std::condition_variable holdChanged_;

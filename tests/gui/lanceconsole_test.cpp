@@ -2,10 +2,12 @@
 // (and of ciso), the display changes arriving on this, the UI, thread.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTest>
 #include <QThread>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +230,43 @@ TEST(LanceConsole, StopGives16AndAToolKilledOtherwiseDoesNot) {
         ASSERT_TRUE(f.WaitForEnd());
         EXPECT_EQ(f.job.processInfo.exitStatus.load(), 128 + SIGKILL);
     }
+}
+
+TEST(LanceConsole, AStopTheMomentTheRelayIsLaunchedStillGives16) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        RunnerFixture f(FakeLine("hang"));
+        f.runner->Start();
+        // No waiting in between: the Stop lands while the relay is still
+        // reading its arguments.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (f.job.processInfo.processId.load() <= 0 &&
+               std::chrono::steady_clock::now() < give_up) {
+            QCoreApplication::processEvents();  // the runner shows its empty output first
+        }
+        StopJob(f.job);
+        ASSERT_TRUE(f.WaitForEnd());
+        EXPECT_EQ(f.job.processInfo.exitStatus.load(), 16);
+        EXPECT_GT(f.job.toolPid.load(), 0) << "the job knows its tool, so the Stop is reported";
+    }
+}
+
+TEST(LanceConsole, LeftRunningTheToolFinishesAfterTheRunnerIsGone) {
+    test::TempDir dir;
+    const std::string done = dir.File("done");
+    auto f = std::make_unique<RunnerFixture>(
+        FakeLine("every 10 100 " + CompressLine(5, 90) + " pidfile " + Marked(done) + " exit 0"));
+    f->runner->Start();
+    ASSERT_TRUE(f->WaitForToolPid());
+    const pid_t relay = f->job.processInfo.relayId.load();
+    f->runner->LeaveRunning();
+    f->runner.reset();
+    EXPECT_FALSE(std::filesystem::exists(done)) << "the runner did not wait for the tool";
+    EXPECT_EQ(f->terminations, 0);
+    f.reset();
+    int status = 0;
+    ASSERT_EQ(waitpid(relay, &status, 0), relay);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(std::filesystem::exists(done)) << "the tool completed its work";
 }
 
 TEST(LanceConsole, APausedJobConsumesNothingUntilResumed) {

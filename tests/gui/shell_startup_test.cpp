@@ -121,11 +121,13 @@ class FakeJobs final : public JobControl {
     void StopCompression() override { ++compressionStops; }
     void StopBatch() override { ++batchStops; }
     void ForgetBatch() override { ++forgets; }
+    void LeaveJobsRunning() override { ++leftRunning; }
     bool compressing = false;
     bool batching = false;
     int compressionStops = 0;
     int batchStops = 0;
     int forgets = 0;
+    int leftRunning = 0;
 };
 
 TEST_F(StartupTest, ClosingWithKillBeforeQuitStopsTheBatchAndStaysOpen) {
@@ -140,6 +142,7 @@ TEST_F(StartupTest, ClosingWithKillBeforeQuitStopsTheBatchAndStaysOpen) {
     EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(jobs.batchStops, 1);
     EXPECT_EQ(jobs.compressionStops, 0);
+    EXPECT_EQ(jobs.leftRunning, 0);
     EXPECT_TRUE(PendingQuit);
     // The settings are written at once: the end of the batch ends the program.
     EXPECT_NE(ReadFile(SettingsFile()).find("0.4.0.3\n"), std::string::npos);
@@ -156,6 +159,7 @@ TEST_F(StartupTest, ClosingWithoutKillBeforeQuitLeavesRunningJobsAndCloses) {
     EXPECT_TRUE(Main().close());
     EXPECT_EQ(jobs.compressionStops + jobs.batchStops, 0);
     EXPECT_EQ(jobs.forgets, 1);
+    EXPECT_EQ(jobs.leftRunning, 1) << "the tools are told to finish on their own";
     EXPECT_FALSE(PendingQuit);
     // First start: the chooser will be asked again (its box untouched is
     // "don't ask", so the flag reads 0) and the version line guards the rest.

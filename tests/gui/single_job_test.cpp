@@ -294,24 +294,28 @@ TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
     EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
 
-    // Closing at once: nothing waits for the tool, and it does not outlive
-    // the program's windows.
+    // Closing at once: nothing waits for the tool, which finishes its work
+    // behind its relay after the program's windows are gone.
     PendingQuit = false;
     Tick("CB_Options_KillBeforeQuit", false);
+    const std::string donePath = data_.File("tool.done");
+    ReplaceTool("ciso", "echo $$ > '" + pidFile +
+                            "'\nprintf 'compress   5%% average rate  50%%\\r'\nsleep 1\n"
+                            "printf 'compress 100%% average rate  50%%\\r'\necho done > '" +
+                            donePath + "'\n");
     fs::remove(pidFile);
     page.Go();
     for (int i = 0; i < 200 && !fs::exists(pidFile); ++i) {
         QTest::qWait(10);
     }
-    const std::string pid = ReadFile(pidFile);
-    ASSERT_FALSE(pid.empty());
+    ASSERT_FALSE(ReadFile(pidFile).empty());
     EXPECT_TRUE(Main().close());
     shell_.reset();
-    const std::string proc = "/proc/" + pid.substr(0, pid.find('\n'));
-    for (int i = 0; i < 300 && fs::exists(proc); ++i) {
+    EXPECT_FALSE(fs::exists(donePath)) << "the close waited for the tool";
+    for (int i = 0; i < 500 && !fs::exists(donePath); ++i) {
         QTest::qWait(10);
     }
-    EXPECT_FALSE(fs::exists(proc)) << "the tool was left running";
+    EXPECT_TRUE(fs::exists(donePath)) << "the tool did not finish once the program had closed";
 }
 
 TEST_F(SingleJobTest, HotKeysPressTheButtonsOfThePageShown) {
