@@ -293,7 +293,7 @@ const CatalogueEntry kTexts[] = {
     {291, "Otimizado"},
     {292, "Arquivos de vídeo"},
     {293, "Arquivos de áudio"},
-    {294, "Atualizar"},
+    {294, "Atualização"},
     {295, "Compactar"},
     {296, "Não compactar\n(área NC)"},
     {297, "Não gravar\n(área perdida)"},

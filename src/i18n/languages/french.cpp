@@ -293,7 +293,7 @@ const CatalogueEntry kTexts[] = {
     {291, "Optimisé"},
     {292, "Fichiers vidéo"},
     {293, "Fichiers audio"},
-    {294, "Mettre à jour"},
+    {294, "Mise à jour"},
     {295, "Compresser"},
     {296, "Ne pas compresser\n(zone NC)"},
     {297, "Ne pas écrire\n(zone perdue)"},

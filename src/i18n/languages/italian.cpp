@@ -291,7 +291,7 @@ const CatalogueEntry kTexts[] = {
     {291, "Ottimizzato"},
     {292, "File video"},
     {293, "File audio"},
-    {294, "Aggiorna"},
+    {294, "Aggiornamento"},
     {295, "Comprimi"},
     {296, "Non comprimere\n(area NC)"},
     {297, "Non scrivere\n(area persa)"},

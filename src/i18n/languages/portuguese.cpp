@@ -291,7 +291,7 @@ const CatalogueEntry kTexts[] = {
     {291, "Otimizado"},
     {292, "Ficheiros de vídeo"},
     {293, "Ficheiros de áudio"},
-    {294, "Atualizar"},
+    {294, "Atualização"},
     {295, "Comprimir"},
     {296, "Não comprimir\n(zona NC)"},
     {297, "Não gravar\n(zona perdida)"},

@@ -291,7 +291,7 @@ const CatalogueEntry kTexts[] = {
     {291, "Optimizado"},
     {292, "Archivos de vídeo"},
     {293, "Archivos de audio"},
-    {294, "Actualizar"},
+    {294, "Actualización"},
     {295, "Comprimir"},
     {296, "No comprimir\n(zona NC)"},
     {297, "No escribir\n(zona perdida)"},
