@@ -1,8 +1,14 @@
-// bench_codecs [FOLDER] [SIZE_MB]: builds a game-like disc image (400 MB by
-// default) in FOLDER (a fresh temporary folder by default, removed at the
-// end), then runs each tool and level on it and prints throughput, output
-// size and peak memory, beside the classic baseline: single-threaded zlib
-// level 9 raw deflate of each 2048-byte block.
+// bench_codecs [--save FILE] [--before FILE] [FOLDER] [SIZE_MB]: builds a
+// game-like disc image (400 MB by default) in FOLDER (a fresh temporary folder
+// by default, removed at the end), then runs each tool and level on it, on all
+// cores and pinned to one core, and prints throughput, output size and peak
+// memory beside the classic baseline (single-threaded zlib level 9 raw
+// deflate of each 2048-byte block). After each table come the figures the
+// codecs are held to: skelda -opt against ciso 9, ciso 1 against ciso 9, the
+// NC areas of the DAX files, jiso -d against ciso 0.
+//
+// --save writes every run's seconds and bytes to FILE; --before reads such a
+// file from an earlier build and prints each run's speed-up and size change.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,8 +20,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,8 +77,19 @@ int OneCore() {
     return last;
 }
 
+unsigned AllowedCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Runs a tool in `folder` (skelda may write its report there), its output
+// thrown away.
 Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
-                const std::string& output, bool one_core) {
+                const std::string& folder, const std::string& output, bool one_core) {
     const std::string program = std::string(OSTREL_BENCH_TOOL_DIR) + "/" + tool;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -77,6 +97,7 @@ Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
+    std::filesystem::remove(output);
     std::fflush(stdout);  // or the child would print our buffer again
     const auto start = Clock::now();
     const pid_t child = fork();
@@ -87,7 +108,9 @@ Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
             CPU_SET(OneCore(), &only);
             sched_setaffinity(0, sizeof only, &only);
         }
-        std::freopen("/dev/null", "w", stdout);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr || ::chdir(folder.c_str()) != 0) {
+            _exit(126);
+        }
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -130,17 +153,151 @@ Outcome Baseline(const std::string& image) {
     return outcome;
 }
 
+// NC areas and the frames they hold, read from a DAX file's tables.
+struct NcAreas {
+    std::uint32_t areas = 0;
+    std::uint64_t frames_in_areas = 0;
+    std::uint64_t frames = 0;
+};
+
+NcAreas ReadNcAreas(const std::string& dax) {
+    NcAreas result;
+    std::ifstream in(dax, std::ios::binary);
+    unsigned char head[0x20] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        return result;
+    }
+    const auto u32 = [](const unsigned char* p) {
+        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+               std::uint32_t{p[3]} << 24;
+    };
+    result.frames = (u32(head + 4) + 8191ull) / 8192;
+    result.areas = u32(head + 0x0C);
+    in.seekg(static_cast<std::streamoff>(0x20 + result.frames * 6));
+    for (std::uint32_t a = 0; a < result.areas; ++a) {
+        unsigned char pair[8] = {};
+        if (!in.read(reinterpret_cast<char*>(pair), sizeof pair)) {
+            break;
+        }
+        result.frames_in_areas += u32(pair + 4);
+    }
+    return result;
+}
+
+struct Run {
+    std::string name;
+    std::string tool;
+    std::vector<std::string> args;
+    std::string output;
+    std::string check_against;  // decompressions: compare with the image
+};
+
+// Seconds and bytes per mode ("all" / "one") and run name.
+using Results = std::map<std::string, std::map<std::string, Outcome>>;
+
+void SaveResults(const std::string& path, const Results& results) {
+    std::ofstream out(path);
+    for (const auto& [mode, runs] : results) {
+        for (const auto& [name, o] : runs) {
+            out << mode << '\t' << name << '\t' << o.seconds << '\t' << o.output_bytes << '\n';
+        }
+    }
+}
+
+Results LoadResults(const std::string& path) {
+    Results results;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string mode;
+        std::string name;
+        std::string seconds;
+        std::string bytes;
+        if (std::getline(fields, mode, '\t') && std::getline(fields, name, '\t') &&
+            std::getline(fields, seconds, '\t') && std::getline(fields, bytes, '\t')) {
+            Outcome& o = results[mode][name];
+            o.seconds = std::strtod(seconds.c_str(), nullptr);
+            o.output_bytes = std::strtoull(bytes.c_str(), nullptr, 10);
+            o.ok = true;
+        }
+    }
+    return results;
+}
+
+double PercentChange(std::uint64_t now, std::uint64_t reference) {
+    return reference == 0 ? 0.0 : 100.0 * (double(now) - double(reference)) / double(reference);
+}
+
+const char* Verdict(bool met) {
+    return met ? "met" : "NOT MET";
+}
+
+void PrintGoals(const std::map<std::string, Outcome>& runs) {
+    const auto& ciso1 = runs.at("ciso 1");
+    const auto& ciso9 = runs.at("ciso 9");
+    const auto& ciso0 = runs.at("ciso 0 (decompress)");
+    const auto& opt = runs.at("skelda -opt -MT");
+    const double opt_size = PercentChange(opt.output_bytes, ciso9.output_bytes);
+    const double opt_time = opt.seconds / ciso9.seconds;
+    std::printf(
+        "skelda -opt -MT vs ciso 9: size %+.3f%% (goal -0.30%% or less: %s), time %.2fx "
+        "(goal 15x at most: %s)\n",
+        opt_size, Verdict(opt_size <= -0.3), opt_time, Verdict(opt_time <= 15.0));
+    const double fast_size = PercentChange(ciso1.output_bytes, ciso9.output_bytes);
+    const double fast_speed = ciso9.seconds / ciso1.seconds;
+    std::printf(
+        "ciso 1 vs ciso 9: size %+.3f%% (goal +0.30%% at most: %s), speed %.2fx "
+        "(goal 2x or more: %s)\n",
+        fast_size, Verdict(fast_size <= 0.3), fast_speed, Verdict(fast_speed >= 2.0));
+    for (const std::string& name : {std::string("jiso -d (zlib)"), std::string("jiso -d (lzo)")}) {
+        const double ratio = runs.at(name).seconds / ciso0.seconds;
+        std::printf("%s vs ciso 0: time %.2fx (goal 1.5x at most: %s)\n", name.c_str(), ratio,
+                    Verdict(ratio <= 1.5));
+    }
+}
+
+void PrintAgainstBefore(const std::string& mode, const std::map<std::string, Outcome>& runs,
+                        const Results& before) {
+    const auto found = before.find(mode);
+    if (found == before.end()) {
+        return;
+    }
+    std::printf("against the earlier build (%s):\n", mode == "all" ? "all cores" : "one core");
+    for (const auto& [name, now] : runs) {
+        const auto earlier = found->second.find(name);
+        if (earlier == found->second.end() || now.seconds <= 0) {
+            continue;
+        }
+        std::printf("  %-28s %8.2f s -> %8.2f s  %5.2fx faster   size %+.3f%%\n", name.c_str(),
+                    earlier->second.seconds, now.seconds, earlier->second.seconds / now.seconds,
+                    PercentChange(now.output_bytes, earlier->second.output_bytes));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    const bool own_folder = argc < 2;
-    std::string folder = own_folder ? "" : argv[1];
+    std::string save_path;
+    std::string before_path;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if ((word == "--save" || word == "--before") && i + 1 < argc) {
+            (word == "--save" ? save_path : before_path) = argv[++i];
+        } else {
+            positional.push_back(word);
+        }
+    }
+    const bool own_folder = positional.empty();
+    std::string folder = own_folder ? "" : positional[0];
     if (own_folder) {
         char pattern[] = "/tmp/ostrel-bench-XXXXXX";
         folder = mkdtemp(pattern);
     }
-    const std::uint64_t megabytes = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 400;
+    const std::uint64_t megabytes =
+        positional.size() > 1 ? std::strtoull(positional[1].c_str(), nullptr, 10) : 400;
     const std::string image = folder + "/game.iso";
     if (!fs::exists(image) &&
         !ostrel::bench::MakeGameImage(folder + "/files", image, megabytes << 20)) {
@@ -148,69 +305,69 @@ int main(int argc, char** argv) {
     }
     fs::remove_all(folder + "/files");
     const std::uint64_t image_bytes = SizeOf(image);
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = AllowedCores();
     std::printf("image %.1f MB, %u cores; rates are MB of the ISO image per second\n",
                 image_bytes / 1e6, cores);
-    std::printf("%-28s %8s %9s %9s %10s %6s %9s\n", "run", "seconds", "MB/s", "MB/s/core",
-                "output MB", "ratio", "peak MiB");
     const auto report = [&](const std::string& name, const Outcome& o, unsigned used_cores,
                             const char* note) {
         const double rate = image_bytes / 1e6 / o.seconds;
-        std::printf("%-28s %8.2f %9.1f %9.1f %10.1f %5.1f%% %9.1f %s\n", name.c_str(), o.seconds,
-                    rate, rate / used_cores, o.output_bytes / 1e6,
+        std::printf("%-28s %8.2f %9.1f %9.1f %12llu %7.3f%% %9.1f %s\n", name.c_str(), o.seconds,
+                    rate, rate / used_cores, static_cast<unsigned long long>(o.output_bytes),
                     100.0 * o.output_bytes / image_bytes, o.peak_kib / 1024.0, note);
         std::fflush(stdout);
     };
-
+    const auto header = [] {
+        std::printf("%-28s %8s %9s %9s %12s %8s %9s\n", "run", "seconds", "MB/s", "MB/s/core",
+                    "output bytes", "ratio", "peak MiB");
+    };
+    header();
     report("baseline zlib 9 per block", Baseline(image), 1, "(one thread)");
 
-    struct Run {
-        std::string name;
-        std::string tool;
-        std::vector<std::string> args;
-        std::string output;
-        std::string check_against;  // decompressions: compare with the image
-    };
     const std::string cso = folder + "/game.cso";
+    const std::string opt_cso = folder + "/game-opt.cso";
     const std::string dax = folder + "/game.dax";
+    const std::string dax_l9 = folder + "/game-l9.dax";
+    const std::string dax_l9_a = folder + "/game-l9-a.dax";
     const std::string jso = folder + "/game.jso";
     const std::string back = folder + "/back.iso";
+    const auto jiso = [&](const char* level, const char* method) {
+        return std::vector<std::string>{"-c", "-l",  level, "-a",  method, "-b", "2048",
+                                        "-t", "1.0", "-i",  image, "-o",   jso};
+    };
     const std::vector<Run> runs = {
         {"ciso 1", "ciso", {"1", image, cso}, cso, ""},
         {"ciso 9", "ciso", {"9", image, cso}, cso, ""},
         {"ciso 0 (decompress)", "ciso", {"0", cso, back}, back, image},
+        {"skelda -opt -MT",
+         "skelda",
+         {"-com", "-opt", "-MT", "-l9", "-t99", image, opt_cso},
+         opt_cso,
+         ""},
+        {"skelda -dec -MT", "skelda", {"-dec", "-MT", opt_cso, back}, back, image},
         {"daxcr -l1", "daxcr", {"-l1", image, dax}, dax, ""},
         {"daxcr -l1 -a8192", "daxcr", {"-l1", "-a8192", image, dax}, dax, ""},
         {"daxcr -l9 -v -s", "daxcr", {"-l9", "-v", "-s", image, dax}, dax, ""},
-        {"daxcr -l9", "daxcr", {"-l9", image, dax}, dax, ""},
-        {"daxcr -l9 -a8192", "daxcr", {"-l9", "-a8192", image, dax}, dax, ""},
-        {"daxcr -d", "daxcr", {"-d", dax, back}, back, image},
-        {"jiso lzo 1",
-         "jiso",
-         {"-c", "-l", "1", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
-         jso,
-         ""},
-        {"jiso zlib 9",
-         "jiso",
-         {"-c", "-l", "9", "-a", "zlib", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
-         jso,
-         ""},
+        {"daxcr -l9 -a8192", "daxcr", {"-l9", "-a8192", image, dax_l9_a}, dax_l9_a, ""},
+        {"daxcr -l9", "daxcr", {"-l9", image, dax_l9}, dax_l9, ""},
+        {"daxcr -d", "daxcr", {"-d", dax_l9, back}, back, image},
+        {"jiso lzo 1", "jiso", jiso("1", "lzo"), jso, ""},
+        {"jiso zlib 9", "jiso", jiso("9", "zlib"), jso, ""},
         {"jiso -d (zlib)", "jiso", {"-d", "-i", jso, "-o", back}, back, image},
-        {"jiso lzo 9",
-         "jiso",
-         {"-c", "-l", "9", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
-         jso,
-         ""},
+        {"jiso lzo 9", "jiso", jiso("9", "lzo"), jso, ""},
         {"jiso -d (lzo)", "jiso", {"-d", "-i", jso, "-o", back}, back, image},
     };
+    const Results before = before_path.empty() ? Results{} : LoadResults(before_path);
     // Every run twice: on all cores, then pinned to one core (the per-core
     // rate without the serial reading and writing shared by all threads).
     int failures = 0;
-    std::vector<double> one_core_seconds;
+    Results results;
     for (const bool one_core : {false, true}) {
+        const std::string mode = one_core ? "one" : "all";
         std::printf("-- %s\n", one_core ? "one core" : "all cores");
+        header();
+        auto& measured = results[mode];
         for (const Run& run : runs) {
-            const Outcome o = RunTool(run.tool, run.args, run.output, one_core);
+            const Outcome o = RunTool(run.tool, run.args, folder, run.output, one_core);
             const bool same =
                 run.check_against.empty() || SameContent(run.output, run.check_against);
             report(run.name, o, one_core ? 1 : cores,
@@ -218,16 +375,26 @@ int main(int argc, char** argv) {
                    : same ? ""
                           : "DIFFERS FROM THE IMAGE");
             failures += !o.ok || !same;
-            if (one_core) {
-                one_core_seconds.push_back(o.seconds);
-            }
+            measured[run.name] = o;
         }
+        PrintGoals(measured);
+        for (const auto& [name, path] :
+             {std::pair{"daxcr -l9", dax_l9}, std::pair{"daxcr -l9 -a8192", dax_l9_a}}) {
+            const NcAreas nc = ReadNcAreas(path);
+            std::printf("%s: %u NC areas holding %llu of %llu frames\n", name, nc.areas,
+                        static_cast<unsigned long long>(nc.frames_in_areas),
+                        static_cast<unsigned long long>(nc.frames));
+        }
+        std::printf(
+            "daxcr analysis + compression vs compression alone: level 1 %.2fx, "
+            "level 9 %.2fx\n",
+            measured.at("daxcr -l1 -a8192").seconds / measured.at("daxcr -l1").seconds,
+            measured.at("daxcr -l9 -a8192").seconds / measured.at("daxcr -l9").seconds);
+        PrintAgainstBefore(mode, measured, before);
     }
-    // Runs 3/4 and 6/7 are daxcr without and with the analysis of -a.
-    std::printf(
-        "daxcr analysis + compression vs compression alone (one core): "
-        "level 1 %.2fx, level 9 %.2fx\n",
-        one_core_seconds[4] / one_core_seconds[3], one_core_seconds[7] / one_core_seconds[6]);
+    if (!save_path.empty()) {
+        SaveResults(save_path, results);
+    }
     if (own_folder) {
         fs::remove_all(folder);
     }
