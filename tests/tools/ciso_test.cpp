@@ -2,6 +2,7 @@
 // a zlib-based reader of our own test (so our decoder is not the only judge),
 // files written the way other software writes them, and damaged files.
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 #include <sched.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -271,6 +273,58 @@ TEST_F(CisoTool, LibraryHonoursBlockChoicesThresholdAndStrategy) {
     EXPECT_EQ(ReadCsoWithZlib(ReadFile(dir_.File("optimized.cso"))), image);
     EXPECT_LE(ReadFile(dir_.File("optimized.cso")).size(),
               ReadFile(dir_.File("normal.cso")).size());
+}
+
+// Script-like text: words drawn at random, so blocks differ and the encoders
+// differ on them.
+std::string WordSoup(std::size_t size, std::uint32_t seed) {
+    static const char* const kWords[] = {"the ",   "hero ", "castle ", "sword ", "you ",
+                                         "found ", "a ",    "potion ", "<red>",  "</red>",
+                                         "\r\n",   "gold ", "quest ",  "is ",    "ready "};
+    std::string text;
+    std::uint32_t state = seed;
+    while (text.size() < size) {
+        state = state * 1664525u + 1013904223u;
+        text += kWords[(state >> 16) % std::size(kWords)];
+    }
+    text.resize(size);
+    return text;
+}
+
+// -opt keeps, block by block, the smaller of libdeflate's strongest level and
+// Zopfli: never larger than level 12, smaller somewhere, stored where nothing
+// shrinks the block.
+TEST_F(CisoTool, OptimizedBlocksAreNeverLargerThanLibdeflatesBest) {
+    const std::string image = WordSoup(40 * 2048, 5) + GameLikeBytes(30 * 2048, 9) +
+                              std::string(4 * 2048, '\0') + WordSoup(2048 + 700, 6);
+    const std::string iso = dir_.Write("in.iso", image);
+    CsoWriteOptions optimized;
+    optimized.strategy = codec::DeflateStrategy::kOptimized;
+    codec::CompressToCso(iso, dir_.File("optimized.cso"), optimized);
+    const std::string packed = ReadFile(dir_.File("optimized.cso"));
+    ASSERT_EQ(ReadCsoWithZlib(packed), image);
+
+    libdeflate_compressor* strongest = libdeflate_alloc_compressor(12);
+    ASSERT_NE(strongest, nullptr);
+    const std::uint64_t blocks = (image.size() + 2047) / 2048;
+    std::vector<char> room(2048);
+    int smaller = 0;
+    for (std::uint64_t n = 0; n < blocks; ++n) {
+        const std::string block = image.substr(n * 2048, 2048);
+        std::size_t level12 = libdeflate_deflate_compress(strongest, block.data(), block.size(),
+                                                          room.data(), block.size() - 1);
+        const std::uint32_t entry = Le32(packed, 0x18 + n * 4);
+        const std::uint32_t stored =
+            (Le32(packed, 0x18 + (n + 1) * 4) & 0x7FFFFFFFu) - (entry & 0x7FFFFFFFu);
+        EXPECT_EQ((entry & 0x80000000u) != 0, level12 == 0) << "block " << n;
+        if (level12 == 0) {
+            level12 = block.size();
+        }
+        EXPECT_LE(stored, level12) << "block " << n;
+        smaller += stored < level12;
+    }
+    libdeflate_free_compressor(strongest);
+    EXPECT_GT(smaller, 0) << "Zopfli never won";
 }
 
 TEST_F(CisoTool, CancelledLibraryRunLeavesNoFile) {

@@ -71,6 +71,7 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
     pipeline.max_chunks_in_flight =
         std::min(ResolveThreadCount(options.threads) * 3, ChunksWithin(kMemoryBudget, chunk_bytes));
     static const std::array<std::uint8_t, kCsoBlockSize> kZeros{};
+    PrepareDeflateStrategy(options.strategy);
 
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kBlocksPerChunk;

@@ -1,10 +1,12 @@
 #include "codec/deflate_codec.h"
 
 #include <libdeflate.h>
-#include <zlib.h>
+#include <malloc.h>
+#include <zopfli/zopfli.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -53,72 +55,63 @@ std::size_t LibdeflateCompress(DeflateWrap wrap, int libdeflate_level,
                : libdeflate_zlib_compress(c, in.data(), in.size(), out.data(), out.size());
 }
 
-// A zlib stream kept per thread and reset for each block.
-class ZlibEncoder {
-  public:
-    ZlibEncoder(DeflateWrap wrap, int strategy) {
-        const int window_bits = wrap == DeflateWrap::kRaw ? -15 : 15;
-        if (deflateInit2(&stream_, 9, Z_DEFLATED, window_bits, 9, strategy) != Z_OK) {
-            throw std::bad_alloc();
-        }
-    }
-    ~ZlibEncoder() { deflateEnd(&stream_); }
-    ZlibEncoder(const ZlibEncoder&) = delete;
-    ZlibEncoder& operator=(const ZlibEncoder&) = delete;
-
-    std::size_t Compress(std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
-        deflateReset(&stream_);
-        stream_.next_in = const_cast<Bytef*>(in.data());
-        stream_.avail_in = static_cast<uInt>(in.size());
-        stream_.next_out = out.data();
-        stream_.avail_out = static_cast<uInt>(out.size());
-        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END) {
-            return 0;  // did not fit
-        }
-        return out.size() - stream_.avail_out;
-    }
-
-  private:
-    z_stream stream_{};
-};
-
-ZlibEncoder& ZlibEncoderFor(DeflateWrap wrap, int strategy) {
-    thread_local std::unique_ptr<ZlibEncoder> encoders[2][2];
-    auto& slot = encoders[wrap == DeflateWrap::kRaw ? 0 : 1][strategy == Z_FILTERED ? 1 : 0];
-    if (!slot) {
-        slot = std::make_unique<ZlibEncoder>(wrap, strategy);
-    }
-    return *slot;
-}
-
-// Tries libdeflate's strongest levels and zlib's two useful strategies; the
-// first smallest result wins, so the choice is the same on every run.
-std::size_t OptimizedCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
-                              std::span<std::uint8_t> out) {
-    thread_local std::vector<std::uint8_t> trial;
-    trial.resize(out.size());
-    std::size_t best = 0;
-    auto keep = [&](std::size_t size, bool in_trial) {
-        if (size != 0 && (best == 0 || size < best)) {
-            if (in_trial) {
-                std::copy_n(trial.data(), size, out.data());
-            }
-            best = size;
-        }
-    };
-    keep(LibdeflateCompress(wrap, 12, in, out), false);
-    keep(LibdeflateCompress(wrap, 10, in, trial), true);
-    if (best == 0) {
-        // What neither libdeflate setting can shrink (media, already packed
-        // data) zlib cannot either: spare it the attempts.
+// Zopfli at one iteration and without block splitting: the one setting that
+// beats libdeflate's best on 2 KB blocks at a bearable speed.
+std::size_t ZopfliCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
+                           std::span<std::uint8_t> out) {
+    ZopfliOptions options;
+    ZopfliInitOptions(&options);
+    options.numiterations = 1;
+    options.blocksplitting = 0;
+    unsigned char* packed = nullptr;
+    std::size_t packed_size = 0;
+    ::ZopfliCompress(&options,
+                     wrap == DeflateWrap::kRaw ? ZOPFLI_FORMAT_DEFLATE : ZOPFLI_FORMAT_ZLIB,
+                     in.data(), in.size(), &packed, &packed_size);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owner(packed, &std::free);
+    if (packed == nullptr || packed_size > out.size()) {
         return 0;
     }
-    keep(ZlibEncoderFor(wrap, Z_DEFAULT_STRATEGY).Compress(in, trial), true);
-    keep(ZlibEncoderFor(wrap, Z_FILTERED).Compress(in, trial), true);
-    return best;
+    std::copy_n(packed, packed_size, out.data());
+    return packed_size;
+}
+
+// libdeflate's strongest level, then Zopfli where libdeflate could shrink the
+// block at all (what it cannot shrink, media and packed data, Zopfli cannot
+// either) but not to almost nothing. The smaller wins, libdeflate on a tie, so the choice is the
+// same on every run.
+std::size_t OptimizedCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
+                              std::span<std::uint8_t> out) {
+    const std::size_t best = LibdeflateCompress(wrap, 12, in, out);
+    if (best == 0) {
+        return 0;
+    }
+    // A block that comes out a few dozen bytes long is a run of one byte
+    // (padding, cleared tables): Zopfli spends a millisecond to save nothing.
+    if (best <= in.size() / 32) {
+        return best;
+    }
+    thread_local std::vector<std::uint8_t> trial;
+    trial.resize(best - 1);
+    const std::size_t zopfli = ZopfliCompress(wrap, in, trial);
+    if (zopfli == 0) {
+        return best;
+    }
+    std::copy_n(trial.data(), zopfli, out.data());
+    return zopfli;
 }
 
 }  // namespace
+
+void PrepareDeflateStrategy(DeflateStrategy strategy) {
+    if (strategy == DeflateStrategy::kOptimized) {
+        // Zopfli allocates and frees about a megabyte of tables for every
+        // block. Past glibc's mapping threshold each of those would be a fresh
+        // mapping, paid in page faults; kept in the heap they are reused.
+        ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    }
+}
 
 int LibdeflateLevelOf(int level) {
     // Our 9 goes one step past libdeflate's 9: on game images it beats zlib's

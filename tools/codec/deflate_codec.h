@@ -1,4 +1,4 @@
-// Deflate of single blocks with libdeflate (and zlib for the "optimized"
+// Deflate of single blocks with libdeflate (and Zopfli for the "optimized"
 // strategy). Every thread keeps its own compressors, so these may be called
 // from any number of threads at once.
 #pragma once
@@ -17,8 +17,12 @@ enum class DeflateWrap {
 
 enum class DeflateStrategy {
     kNormal,     // libdeflate at the level
-    kOptimized,  // several encoders and settings, the smallest result kept
+    kOptimized,  // libdeflate's strongest level and Zopfli, the smaller kept
 };
+
+// Readies the process for `strategy`; call it before the threads that
+// compress start (it changes the allocator's settings).
+void PrepareDeflateStrategy(DeflateStrategy strategy);
 
 // The libdeflate level that our level 1..9 stands for.
 int LibdeflateLevelOf(int level);
