@@ -1,7 +1,19 @@
-# Our own code builds with every warning as an error; third-party headers are
+# Our own code builds with every warning on; our development and CI builds
+# (scripts/build) make them errors, while a packager's build, with another
+# compiler version, is not stopped by a new warning. Third-party headers are
 # included as system headers and do not count.
+option(OSTREL_WERROR "Treat warnings in our own code as errors" OFF)
+
 function(ostrel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(OSTREL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # GCC 12 warns falsely about std::string's own copies at -O3 (GCC bug
+  # 105329: "-Wrestrict" on a literal + std::string); later releases do not.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A tool that ships in "third party/" beside the program.

@@ -51,11 +51,14 @@ ParsedJisoArguments ParseJisoArguments(std::span<const std::string_view> words) 
         std::string_view value = word.substr(2);
         if (value.empty()) {
             if (i + 1 >= words.size()) {
-                return Error(std::string("-") + option + " needs a value");
+                return Error(std::string(1, '-') + option + " needs a value");
             }
             value = words[++i];
         }
-        const std::string shown = "\"" + std::string(value) + "\"";
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // on a literal + std::string.
+        std::string shown(1, '"');
+        shown.append(value).push_back('"');
         switch (option) {
             case 'l': {
                 const auto level = Number<int>(value);
