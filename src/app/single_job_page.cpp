@@ -421,7 +421,7 @@ void SingleJobPage::FinishSingleJob() {
         const bool outputMissing =
             exitCode == 0 && !listing && GetFileSize64(job_->outputPath) <= 0;
         if (exitCode != 0 || outputMissing) {
-            ReportFailure(outputMissing, listing);
+            ReportFailure(listing);
         } else if (listing) {
             FinishArchiveListing();
         } else {
@@ -438,16 +438,17 @@ void SingleJobPage::FinishSingleJob() {
     }
 }
 
-void SingleJobPage::ReportFailure(bool outputMissing, bool listing) {
+void SingleJobPage::ReportFailure(bool listing) {
     const int status = job_->processInfo.exitStatus.load();
     if (status == kExitStoppedByUser) {
         ShowNotice(CatalogueText(Msg::kTaskCancelled));
     } else {
         ShowNotice(LastOutputLine(*job_));
     }
-    // A listing writes nothing: its output is only a placeholder name.
+    // A listing writes nothing: its output is only a placeholder name. An
+    // empty output left by a tool that claimed success is incomplete too.
     const JobOptions options = ReadJobOptions(controls_.options);
-    if (options.deleteIncomplete && !outputMissing && !listing) {
+    if (options.deleteIncomplete && !listing) {
         DeleteFileWithRetry(job_->outputPath, options.deleteForGood, options.confirmDelete);
     }
 }

@@ -73,7 +73,7 @@ class SingleJobPage : public QObject {
     void ShowGoBusy(bool busy);
     void StartRunner(bool directMode);
     void FinishSingleJob();
-    void ReportFailure(bool outputMissing, bool listing);
+    void ReportFailure(bool listing);
     void FinishArchiveListing();
     void FinishConversion(int64_t endTime);
     void SetPauseButtonLook(bool pause);
