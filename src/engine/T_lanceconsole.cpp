@@ -167,6 +167,14 @@ void LanceConsole::Start() {
     if (thread_.joinable()) {
         return;
     }
+    // An archive listing writes nothing: its output is only a placeholder.
+    std::vector<std::string> files{job_.inputPath};
+    if (!(job_.formatCode == kFormatRar && job_.archiveMode == kArchiveList)) {
+        files.push_back(job_.outputPath);
+    }
+    FilesInUse& registry =
+        settings_.filesInUse != nullptr ? *settings_.filesInUse : RunningJobFiles();
+    job_.filesInUse = registry.Register(std::move(files));
     thread_ = std::thread([this] {
         Execute();
         std::shared_ptr<LanceConsole*> self = self_;

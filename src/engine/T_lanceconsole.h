@@ -44,6 +44,9 @@ struct RunnerSettings {
     std::string scanFolder = ".";
     // Finds the terminal for direct mode; empty: FindTerminalEmulator.
     std::function<std::optional<TerminalCommand>()> findTerminal;
+    // Where the job's files are registered as in use while it runs; null:
+    // the program-wide RunningJobFiles.
+    FilesInUse* filesInUse = nullptr;
 };
 
 class LanceConsole {
@@ -62,7 +65,8 @@ class LanceConsole {
     // Runs in the UI thread once Execute has returned. Set before Start.
     void SetOnTerminate(TerminateHandler handler);
 
-    // Begins Execute in the runner's own thread; a second call does nothing.
+    // Registers the job's files as in use (see RunnerSettings) and begins
+    // Execute in the runner's own thread; a second call does nothing.
     void Start();
 
     // Holds the runner between reads: while held it consumes no output and

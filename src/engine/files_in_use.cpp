@@ -1,10 +1,9 @@
 #include "engine/files_in_use.h"
 
-#include <QString>
 #include <algorithm>
 #include <utility>
 
-#include "platform/file_info.h"
+#include "engine/job_files.h"
 
 namespace ostrel {
 
@@ -42,7 +41,7 @@ std::optional<std::string> FilesInUse::Holder(const std::string& path) const {
     // to do under the lock.
     const std::vector<std::string> held = Paths();
     for (const std::string& candidate : held) {
-        if (SameFileForJobs(candidate, path)) {
+        if (SameJobFile(candidate, path)) {
             return candidate;
         }
     }
@@ -66,14 +65,6 @@ void FilesInUse::Remove(uint64_t key) {
 FilesInUse& RunningJobFiles() {
     static FilesInUse registry;
     return registry;
-}
-
-bool SameFileForJobs(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) {
-        return false;
-    }
-    return QString::fromUtf8(a).toCaseFolded() == QString::fromUtf8(b).toCaseFolded() ||
-           IsSameFile(a, b);
 }
 
 }  // namespace ostrel

@@ -8,9 +8,9 @@
 //
 //   if (auto holder = RunningJobFiles().Holder(path)) refuse(path);
 //
-// Paths are compared as CheckJobFiles compares a job's input with its output:
-// the same name ignoring letter case, or one file whatever the spelling
-// (device and inode when both exist, else the resolved path). The test runs
+// Paths are compared by SameJobFile, as CheckJobFiles compares a job's input
+// with its output: the same name ignoring letter case, or one file whatever
+// the spelling (device and inode when both exist, else the resolved path). The test runs
 // at query time, so an output that appears after registration is still seen.
 // Every member may be called from any thread.
 #pragma once
@@ -73,8 +73,5 @@ class FilesInUse {
 // The program-wide registry: every running job's input and output (both
 // single-file pages and the batch's tasks; the runner registers at its start).
 FilesInUse& RunningJobFiles();
-
-// The identity test of the registry and of CheckJobFiles.
-bool SameFileForJobs(const std::string& a, const std::string& b);
 
 }  // namespace ostrel

@@ -35,7 +35,7 @@ bool InUse(const std::string& path, const JobEnvironment& environment) {
             return true;
         }
     }
-    return false;
+    return environment.filesInUse != nullptr && environment.filesInUse->Holder(path).has_value();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 // The single-file pages and the batch both call it for each job; the order's
 // flags say which checks a caller makes (the batch takes no archives, asks no
 // overwrite question and, for now, checks no locks).
+// Our own running jobs' files count as locked: see JobEnvironment.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/files_in_use.h"
 #include "engine/formats.h"
 #include "engine/job_options.h"
 #include "engine/tache.h"
@@ -61,7 +63,9 @@ struct JobEnvironment {
     // Whether another program holds `path`; empty: IsFileLocked.
     std::function<bool(const std::string& path)> isLocked;
     // Files our own running jobs read or write: a new job may use none of
-    // them (compared as CheckJobFiles compares, whatever the spelling).
+    // them (compared as CheckJobFiles compares, whatever the spelling). The
+    // registry holds every job a runner has started; `pathsInUse` adds more.
+    const FilesInUse* filesInUse = &RunningJobFiles();
     std::vector<std::string> pathsInUse;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/display_targets.h"
+#include "engine/files_in_use.h"
 #include "engine/formats.h"
 
 namespace ostrel {
@@ -37,7 +38,7 @@ struct ProcessInfo {
 // written by one side at a time (the starter before the runner begins, the
 // runner while it runs, the end handling after it has ended).
 class tache {
-public:
+  public:
     tache(std::string input, std::string output, int direction);
     tache(const tache&) = delete;
     tache& operator=(const tache&) = delete;
@@ -73,6 +74,9 @@ public:
     int32_t outputCapacity = 4096;
     int32_t jobNumber;
     int32_t outputLength = 0;
+    // The job's input and output in the registry of files in use, from its
+    // runner's start until the record goes (after its end has been handled).
+    FilesInUse::Registration filesInUse;
 };
 
 // Draws a job number, 0..32767, from the runtime's generator (seeded with the

@@ -18,6 +18,7 @@
 #include "app/job_pages.h"
 #include "app/page_drops.h"
 #include "engine/T_lanceconsole.h"
+#include "engine/files_in_use.h"
 #include "engine/widgets/U_resultats.h"
 #include "shell_fixture.h"
 #include "support/iso_image.h"
@@ -366,6 +367,78 @@ TEST_F(SingleJobTest, AFailingToolShowsItsLastLineAndAnEmptyOutputIsAFailure) {
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"all done"});
     EXPECT_TRUE(fs::exists(image.path));
     EXPECT_TRUE(resultNames.empty());
+}
+
+TEST_F(SingleJobTest, TheFilesOfOurOwnRunningJobCountAsLocked) {
+    ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\nexec sleep 30\n");
+    const IsoImage image = SmallImage("game.iso");
+    const std::string output = data_.File("game.cso");
+    data_.Write("game.cso", "an older output");
+    fs::create_symlink(image.path, data_.File("alias.iso"));
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", output);
+    Tick("CB_Options_Collision", false);
+    Tick("CB_Options_ConfirmeStopOperation", false);
+    SingleJobPage& compression = Jobs().Compression();
+    SingleJobPage& decompression = Jobs().Decompression();
+    std::vector<std::string> refusals;
+    RunJob(
+        compression, [&] { compression.Go(); },
+        [&] {
+            // Reading what the other page writes, and writing what it reads
+            // (under another name).
+            const std::pair<std::string, std::string> tries[] = {
+                {output, data_.File("back.iso")},
+                {data_.Write("other.cso", "x"), data_.File("alias.iso")},
+            };
+            for (const auto& [input, target] : tries) {
+                SetText("LE_Dec_Input", input);
+                SetText("LE_Dec_Output", target);
+                dialogs_.messages.clear();
+                decompression.Go();
+                EXPECT_EQ(decompression.Job(), nullptr) << input;
+                refusals.insert(refusals.end(), dialogs_.messages.begin(), dialogs_.messages.end());
+            }
+            dialogs_.messages.clear();
+            compression.Stop();
+        });
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0], ReplaceMark(CatalogueText(270), "%s", output));
+    EXPECT_EQ(refusals[1], ReplaceMark(CatalogueText(270), "%s", data_.File("alias.iso")));
+
+    // Once the job has ended its files are free again.
+    EXPECT_FALSE(RunningJobFiles().Holder(output));
+    EXPECT_FALSE(RunningJobFiles().Holder(image.path));
+}
+
+TEST_F(SingleJobTest, AnEmptyOutputIsIncompleteAndRemovedWhenAsked) {
+    const IsoImage image = SmallImage("game.iso");
+    const std::string output = data_.File("game.cso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", output);
+    Tick("CB_Options_SupprDefinitive", true);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    struct Case {
+        const char* tool;
+        bool deleteIncomplete;
+        bool outputStays;
+    };
+    const Case cases[] = {
+        {"echo 'all done'\n: > \"$3\"\nexit 0\n", true, false},
+        {"echo 'all done'\n: > \"$3\"\nexit 0\n", false, true},
+        {"echo 'no room'\n: > \"$3\"\nexit 1\n", true, false},
+        {"echo 'no room'\necho partial > \"$3\"\nexit 1\n", true, false},
+    };
+    for (const Case& c : cases) {
+        dialogs_.messages.clear();
+        ReplaceTool("ciso", c.tool);
+        Tick("CB_Options_SupprimerIncomplet", c.deleteIncomplete);
+        RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+        EXPECT_EQ(dialogs_.messages.size(), 1u) << c.tool;
+        EXPECT_EQ(fs::exists(output), c.outputStays) << c.tool;
+        EXPECT_TRUE(fs::exists(image.path)) << c.tool;
+        fs::remove(output);
+    }
 }
 
 TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {

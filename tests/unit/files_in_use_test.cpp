@@ -70,9 +70,7 @@ TEST(FilesInUseTest, AJobsEndFreesOnlyItsOwnPaths) {
     moved = {};
     EXPECT_FALSE(registry.Holder("/a/one.iso").has_value());
     EXPECT_TRUE(registry.Holder("/b/two.iso").has_value());
-    {
-        const FilesInUse::Registration gone = std::move(second);
-    }
+    { const FilesInUse::Registration gone = std::move(second); }
     EXPECT_TRUE(registry.Paths().empty());
 }
 

@@ -207,6 +207,19 @@ TEST_F(PrepareJobTest, FilesInUseAreRefusedWhateverTheirSpelling) {
     ours.pathsInUse = {dir_.path() + "/sub/../game.iso"};
     EXPECT_EQ(Slot(PrepareJob(Compress(output), options_, ours)), Msg::kFileLocked);
 
+    // The same through the registry our runners fill, until the job's end.
+    FilesInUse running;
+    JobEnvironment registered;
+    registered.isLocked = ours.isLocked;
+    registered.filesInUse = &running;
+    FilesInUse::Registration held = running.Register({dir_.path() + "/sub/../out.cso"});
+    const JobPreparation busy = PrepareJob(Compress(output), options_, registered);
+    ASSERT_TRUE(busy.refusal);
+    EXPECT_EQ(busy.refusal->slot, Msg::kFileLocked);
+    EXPECT_EQ(busy.refusal->path, output);
+    held.Release();
+    EXPECT_EQ(Slot(PrepareJob(Compress(output), options_, registered)), 0);
+
     JobOrder batch = Compress(output);
     batch.checksLocks = false;
     EXPECT_EQ(Slot(PrepareJob(batch, options_, locked)), 0);
