@@ -15,6 +15,7 @@
 #include "app/form_parts.h"
 #include "app/pages.h"
 #include "i18n/site_address.h"
+#include "platform/version.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/skin_window.h"
 
@@ -57,7 +58,8 @@ BannerControls BuildBanner(QWidget* banner) {
     title->setStyleSheet("color: white;");
     title->adjustSize();
     title->move((380 - title->width()) / 2, 18);
-    QLabel* version = MakeLabel(middle, "L_Version", "v0.403");
+    QLabel* version = MakeLabel(middle, "L_Version",
+                                QString::fromUtf8(kBannerVersion.data(), kBannerVersion.size()));
     version->setStyleSheet("color: white;");
     version->adjustSize();
     version->move(300, 10);

@@ -7,30 +7,11 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/unique_fd.h"
+
 namespace ostrel {
 
 namespace {
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-  private:
-    int fd_;
-};
 
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -49,14 +30,9 @@ bool WriteAll(int fd, const char* data, size_t size) {
 
 }  // namespace
 
-std::string BaseName(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 int CopyFileAtomically(const std::string& source, const std::string& destination,
                        const CopyProgress& progress) {
-    Fd in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    UniqueFd in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) {
         return errno;
     }
@@ -66,7 +42,7 @@ int CopyFileAtomically(const std::string& source, const std::string& destination
     }
     const int64_t total = info.st_size;
     std::string temporary = destination + ".partXXXXXX";
-    Fd out(mkostemp(temporary.data(), O_CLOEXEC));
+    UniqueFd out(mkostemp(temporary.data(), O_CLOEXEC));
     if (out.get() < 0) {
         return errno;
     }

@@ -18,7 +18,4 @@ using CopyProgress = std::function<bool(int64_t copied, int64_t total)>;
 int CopyFileAtomically(const std::string& source, const std::string& destination,
                        const CopyProgress& progress);
 
-// The file-name part of a path.
-std::string BaseName(const std::string& path);
-
 }  // namespace ostrel

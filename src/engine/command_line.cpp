@@ -5,6 +5,7 @@
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
 #include "platform/file_info.h"
+#include "platform/paths.h"
 #include "ui/dialogs.h"
 
 namespace ostrel {
@@ -28,11 +29,6 @@ std::string ToolReference(std::string_view fileName) {
 
 std::string RelayPrefix(int priorityPosition) {
     return "sluv " + std::to_string(PriorityClassOf(priorityPosition));
-}
-
-std::string FileNamePart(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::string CisoLine(const JobRequest& r) {
@@ -91,18 +87,12 @@ std::string ArchiveLine(const JobRequest& r) {
     if (r.archiveMode == kArchiveExtract) {
         // The entry name is closed by a closing marker so that the relay
         // cannot run it into the archive path.
-        line += "e -c- -y -p- -o+ -n" + Marked(FileNamePart(r.outputPath)) + " " +
+        line += "e -c- -y -p- -o+ -n" + Marked(FileNameOf(r.outputPath)) + " " +
                 Marked(r.inputPath) + " " + Marked(ExtractionFolder(r.outputPath));
     } else {
         line += "lb -dh -c- -y -p- " + Marked(r.inputPath);
     }
     return line;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 }  // namespace
@@ -255,8 +245,8 @@ RelaySplit SplitRelayLine(std::string_view line) {
 
 RelaySplit ResolveMarkers(std::string_view line) {
     RelaySplit split = SplitRelayLine(line);
-    ReplaceAll(split.toolPart, kOpenMarker, " \"");
-    ReplaceAll(split.toolPart, kCloseMarker, "\" ");
+    split.toolPart = ReplaceAll(std::move(split.toolPart), kOpenMarker, " \"");
+    split.toolPart = ReplaceAll(std::move(split.toolPart), kCloseMarker, "\" ");
     return split;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/formats.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "platform/paths.h"
 
 namespace ostrel {
 
@@ -30,15 +30,7 @@ std::string FormatNameOfCode(int code) {
 }
 
 std::optional<int> FormatCodeOfExtension(std::string_view path) {
-    const auto slash = path.rfind('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const auto dot = name.rfind('.');
-    if (dot == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string extension(name.substr(dot));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string extension = UpperExtension(path);
     static constexpr std::array<std::pair<const char*, int>, 4> known = {
         {{".CSO", kFormatCso}, {".DAX", kFormatDax}, {".JSO", kFormatJso}, {".RAR", kFormatRar}}};
     for (const auto& [ext, code] : known) {

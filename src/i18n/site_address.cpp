@@ -2,17 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/paths.h"
+
 namespace ostrel {
-
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-}  // namespace
 
 std::string SiteAddress() {
     const char* site = std::getenv("OSTREL_SITE");
@@ -38,8 +30,8 @@ std::string ExpandSiteAddress(std::string_view text) {
     if (expanded.find('{') == std::string::npos) {
         return expanded;
     }
-    ReplaceAll(expanded, "{site}", SiteAddress());
-    ReplaceAll(expanded, "{contact}", ContactAddress());
+    expanded = ReplaceAll(std::move(expanded), "{site}", SiteAddress());
+    expanded = ReplaceAll(std::move(expanded), "{contact}", ContactAddress());
     return expanded;
 }
 

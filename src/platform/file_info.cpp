@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "platform/unique_fd.h"
+
 namespace ostrel {
 
 namespace {
@@ -51,7 +53,8 @@ bool IsFileLocked(const std::string& path) {
     if (!FileExistsW(path)) {
         return false;
     }
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const UniqueFd file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const int fd = file.get();
     if (fd < 0) {
         return true;
     }
@@ -67,7 +70,6 @@ bool IsFileLocked(const std::string& path) {
             locked = true;
         }
     }
-    close(fd);
     return locked;
 }
 

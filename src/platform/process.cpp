@@ -32,13 +32,6 @@ int SendThroughPidFd(int pidFd, int signal) {
 
 }  // namespace
 
-void UniqueFd::Reset(int fd) {
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-    fd_ = fd;
-}
-
 std::optional<PipeEnds> MakePipe() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {

@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/version.h"
+
 namespace ostrel {
 
-inline constexpr std::string_view kProgramVersion = "0.4.0.3";
 inline constexpr std::string_view kSettingsFileName = "vorn.ini";
 
 // One value per line of the file from line 3 on, named after its control and

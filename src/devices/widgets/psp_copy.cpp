@@ -7,6 +7,7 @@
 #include "devices/file_copy.h"
 #include "i18n/catalogue.h"
 #include "platform/file_info.h"
+#include "platform/paths.h"
 #include "ui/dialogs.h"
 
 namespace ostrel {
@@ -27,7 +28,7 @@ void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWid
         ShowMessageBox(CatalogueText(177), kMsgCustom, kBtnOk);
         return;
     }
-    const std::string destination = Joined(pspFolder, BaseName(outputPath));
+    const std::string destination = Joined(pspFolder, FileNameOf(outputPath));
     if (FileExistsW(destination) && !AskYesNo(ReplaceMark(CatalogueText(312), "%s", destination))) {
         ShowMessageBox(CatalogueText(179), kMsgCustom, kBtnOk);
         return;

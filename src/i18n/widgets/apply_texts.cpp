@@ -17,6 +17,7 @@
 #include <string>
 
 #include "i18n/catalogue.h"
+#include "platform/paths.h"
 
 namespace ostrel {
 
@@ -39,14 +40,6 @@ QString Slot(int slot) {
 
 QString Field(int slot, int k) {
     return Q(ListField(CatalogueText(slot), k));
-}
-
-std::string ReplaceAll(std::string text, std::string_view mark, std::string_view by) {
-    for (size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + by.size())) {
-        text.replace(at, mark.size(), by);
-    }
-    return text;
 }
 
 QObject* Find(QWidget* root, const char* name) {
