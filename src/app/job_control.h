@@ -24,7 +24,10 @@ class JobControl {
 };
 
 // Set by a close that had to stop running work first; the end of that work
-// then ends the program.
-extern bool PendingQuit;
+// then ends the program. The shell owns it and lends it to the main window,
+// the pages and the batch.
+struct QuitRequest {
+    bool pending = false;
+};
 
 }  // namespace ostrel

@@ -9,10 +9,10 @@
 
 namespace ostrel {
 
-JobPages::JobPages(TF_MainForm& mainForm, JobWindows windows)
+JobPages::JobPages(TF_MainForm& mainForm, JobWindows windows, QuitRequest& quit)
     : mainForm_(mainForm),
-      compression_(new SingleJobPage(mainForm, mainForm.Controls(), true, windows)),
-      decompression_(new SingleJobPage(mainForm, mainForm.Controls(), false, windows)),
+      compression_(new SingleJobPage(mainForm, mainForm.Controls(), true, windows, quit)),
+      decompression_(new SingleJobPage(mainForm, mainForm.Controls(), false, windows, quit)),
       drops_(new PageDrops(mainForm, mainForm.Controls(), *this)) {
     // Alt+G, Alt+P and Alt+S press the Go, Pause and Stop buttons of the page
     // shown, anywhere in the main window.

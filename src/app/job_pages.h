@@ -14,7 +14,7 @@ class TF_MainForm;
 class JobPages : public JobControl {
   public:
     // The pages of `mainForm`, showing themselves also in `windows`.
-    JobPages(TF_MainForm& mainForm, JobWindows windows);
+    JobPages(TF_MainForm& mainForm, JobWindows windows, QuitRequest& quit);
 
     SingleJobPage& Compression() { return *compression_; }
     SingleJobPage& Decompression() { return *decompression_; }

@@ -166,22 +166,22 @@ bool TF_MainForm::FormClose() {
     }
     if (controls_.options.killBeforeQuit->isChecked()) {
         bool mayClose = true;
-        if (jobs_ != nullptr) {
+        if (jobs_ != nullptr && quit_ != nullptr) {
             if (jobs_->CompressionActive()) {
                 jobs_->StopCompression();
                 mayClose = false;
-                PendingQuit = true;
+                quit_->pending = true;
             }
             if (jobs_->DecompressionActive()) {
                 jobs_->StopDecompression();
                 mayClose = false;
-                PendingQuit = true;
+                quit_->pending = true;
             }
             for (int task = 0; task < jobs_->BatchTaskCount(); ++task) {
                 if (jobs_->BatchTaskActive(task)) {
                     jobs_->StopBatch();
                     mayClose = false;
-                    PendingQuit = true;
+                    quit_->pending = true;
                 }
             }
         }

@@ -14,6 +14,7 @@ class QTimer;
 namespace ostrel {
 
 class JobControl;
+struct QuitRequest;
 
 class TF_MainForm : public QMainWindow {
     Q_OBJECT
@@ -29,8 +30,12 @@ class TF_MainForm : public QMainWindow {
     // Fills the skin list and selects the saved skin (first show only).
     void FormShow();
 
-    // Where the close learns about running work; null means nothing runs.
-    void SetJobControl(JobControl* jobs) { jobs_ = jobs; }
+    // Where the close learns about running work (null: nothing runs) and
+    // where it asks for the program to end once that work has stopped.
+    void SetJobControl(JobControl* jobs, QuitRequest* quit) {
+        jobs_ = jobs;
+        quit_ = quit;
+    }
     // The tool check failed: closing saves nothing.
     bool Terminating() const { return terminating_; }
 
@@ -66,6 +71,7 @@ class TF_MainForm : public QMainWindow {
     QTimer* dotsTimer_;
     QTimer* gridTimer_;
     JobControl* jobs_ = nullptr;
+    QuitRequest* quit_ = nullptr;
     bool terminating_ = false;
     bool shown_ = false;
 };

@@ -99,9 +99,11 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     TF_Langue& chooser = *shell->F_Langue;
     TF_MainForm& mainForm = *shell->F_MainForm;
     shell->jobs = std::make_unique<JobPages>(
-        mainForm, JobWindows{shell->F_Skin.get(), shell->F_Skelda.get(), shell->F_VUMeter.get(),
-                             shell->F_Results.get()});
-    mainForm.SetJobControl(shell->jobs.get());
+        mainForm,
+        JobWindows{shell->F_Skin.get(), shell->F_Skelda.get(), shell->F_VUMeter.get(),
+                   shell->F_Results.get()},
+        shell->quit);
+    mainForm.SetJobControl(shell->jobs.get(), &shell->quit);
     MainFormControls& controls = mainForm.Controls();
     chooser.SetMainForm(&mainForm, controls.pages, controls.options.languageSlot);
     ConnectFirstLine(chooser, mainForm);

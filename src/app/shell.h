@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/job_control.h"
 #include "app/reminder.h"
 
 namespace ostrel {
@@ -29,6 +30,9 @@ struct Shell {
     ~Shell();
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
+
+    // The close's request to end the program once running work has ended.
+    QuitRequest quit;
 
     std::unique_ptr<TF_Langue> F_Langue;
     std::unique_ptr<TF_MainForm> F_MainForm;

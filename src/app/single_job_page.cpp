@@ -68,13 +68,14 @@ void SetLabel(QLabel* label, const std::string& text) {
 }  // namespace
 
 SingleJobPage::SingleJobPage(QWidget& mainForm, MainFormControls& controls, bool compression,
-                             JobWindows windows)
+                             JobWindows windows, QuitRequest& quit)
     : QObject(&mainForm),
       form_(mainForm),
       page_(compression ? controls.compression.job : controls.decompression.job),
       compression_(compression ? &controls.compression : nullptr),
       controls_(controls),
-      windows_(windows) {
+      windows_(windows),
+      quit_(quit) {
     connect(page_.go, &PictureButton::clicked, this, &SingleJobPage::Go);
     connect(page_.pause, &PictureButton::clicked, this, &SingleJobPage::Pause);
     connect(page_.stop, &PictureButton::clicked, this, &SingleJobPage::Stop);
@@ -248,7 +249,7 @@ void SingleJobPage::Pause() {
 void SingleJobPage::Stop() {
     if (ReadJobOptions(controls_.options).confirmStop &&
         !AskYesNo(CatalogueText(Msg::kConfirmStop))) {
-        PendingQuit = false;
+        quit_.pending = false;
         return;
     }
     SetPauseButtonLook(true);
@@ -433,7 +434,7 @@ void SingleJobPage::FinishSingleJob() {
     QApplication::processEvents();
     DropJob();
     emit jobEnded();
-    if (PendingQuit) {
+    if (quit_.pending) {
         CurrentSystemActions().QuitApplication();
     }
 }

@@ -15,6 +15,7 @@ class QWidget;
 namespace ostrel {
 
 class LanceConsole;
+struct QuitRequest;
 class TF_Results;
 class TF_Skelda;
 class TF_Skin;
@@ -38,7 +39,7 @@ class SingleJobPage : public QObject {
     // `compression` chooses the page. The page connects to its controls in
     // `controls`, which (like `mainForm`) must outlive it.
     SingleJobPage(QWidget& mainForm, MainFormControls& controls, bool compression,
-                  JobWindows windows);
+                  JobWindows windows, QuitRequest& quit);
     ~SingleJobPage() override;
 
     // The page's commands, as their buttons and hot keys run them.
@@ -93,6 +94,7 @@ class SingleJobPage : public QObject {
     CompressionPageControls* compression_;
     MainFormControls& controls_;
     JobWindows windows_;
+    QuitRequest& quit_;
     std::unique_ptr<tache> job_;
     std::unique_ptr<LanceConsole> runner_;
     // What the job shows its progress on, owned here and lent to the job (and

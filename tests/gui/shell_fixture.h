@@ -47,7 +47,6 @@ class ShellTest : public ::testing::Test {
         SetProgramFolderForTesting(folder_.path());
         previous_ = SetDialogs(&dialogs_);
         CurrentLanguage = 0;
-        PendingQuit = false;
     }
 
     void TearDown() override {
@@ -55,7 +54,6 @@ class ShellTest : public ::testing::Test {
         SetDialogs(previous_);
         SetProgramFolderForTesting({});
         CurrentLanguage = 0;
-        PendingQuit = false;
     }
 
     void InstallTools() const {

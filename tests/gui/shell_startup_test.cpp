@@ -136,14 +136,14 @@ TEST_F(StartupTest, ClosingWithKillBeforeQuitStopsTheBatchAndStaysOpen) {
     Start();
     FakeJobs jobs;
     jobs.batching = true;
-    Main().SetJobControl(&jobs);
+    Main().SetJobControl(&jobs, &shell_->quit);
     ASSERT_TRUE(Control<QCheckBox>("CB_Options_KillBeforeQuit")->isChecked());
     EXPECT_FALSE(Main().close());
     EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(jobs.batchStops, 1);
     EXPECT_EQ(jobs.compressionStops, 0);
     EXPECT_EQ(jobs.leftRunning, 0);
-    EXPECT_TRUE(PendingQuit);
+    EXPECT_TRUE(shell_->quit.pending);
     // The settings are written at once: the end of the batch ends the program.
     EXPECT_NE(ReadFile(SettingsFile()).find("0.4.0.3\n"), std::string::npos);
 }
@@ -154,13 +154,13 @@ TEST_F(StartupTest, ClosingWithoutKillBeforeQuitLeavesRunningJobsAndCloses) {
     FakeJobs jobs;
     jobs.compressing = true;
     jobs.batching = true;
-    Main().SetJobControl(&jobs);
+    Main().SetJobControl(&jobs, &shell_->quit);
     Control<QCheckBox>("CB_Options_KillBeforeQuit")->setChecked(false);
     EXPECT_TRUE(Main().close());
     EXPECT_EQ(jobs.compressionStops + jobs.batchStops, 0);
     EXPECT_EQ(jobs.forgets, 1);
     EXPECT_EQ(jobs.leftRunning, 1) << "the tools are told to finish on their own";
-    EXPECT_FALSE(PendingQuit);
+    EXPECT_FALSE(shell_->quit.pending);
     // First start: the chooser will be asked again (its box untouched is
     // "don't ask", so the flag reads 0) and the version line guards the rest.
     const std::string saved = ReadFile(SettingsFile());
@@ -172,9 +172,9 @@ TEST_F(StartupTest, ClosingWithNothingRunningClosesAtOnce) {
     InstallTools();
     Start();
     FakeJobs jobs;
-    Main().SetJobControl(&jobs);
+    Main().SetJobControl(&jobs, &shell_->quit);
     EXPECT_TRUE(Main().close());
-    EXPECT_FALSE(PendingQuit);
+    EXPECT_FALSE(shell_->quit.pending);
 }
 
 TEST_F(StartupTest, SavedSettingsComeBackAtTheNextStartExceptTheFixedSelections) {

@@ -253,10 +253,10 @@ TEST_F(SingleJobTest, StopAnsweredNoGoesOnAndStopOfAPausedJobCancels) {
     RunJob(
         page, [&] { page.Go(); },
         [&] {
-            PendingQuit = true;
+            shell_->quit.pending = true;
             dialogs_.answer = kResultNo;
             page.Stop();
-            EXPECT_FALSE(PendingQuit);
+            EXPECT_FALSE(shell_->quit.pending);
             EXPECT_EQ(page.Job()->state.load(), kStateRunning);
             page.Pause();
             EXPECT_EQ(page.Job()->state.load(), kStatePaused);
@@ -290,14 +290,14 @@ TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
         page, [&] { page.Go(); },
         [&] {
             EXPECT_FALSE(Main().close());
-            EXPECT_TRUE(PendingQuit);
+            EXPECT_TRUE(shell_->quit.pending);
         });
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
     EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
 
     // Closing at once: nothing waits for the tool, which finishes its work
     // behind its relay after the program's windows are gone.
-    PendingQuit = false;
+    shell_->quit.pending = false;
     Tick("CB_Options_KillBeforeQuit", false);
     const std::string donePath = data_.File("tool.done");
     ReplaceTool("ciso", "echo $$ > '" + pidFile +
@@ -473,7 +473,7 @@ TEST_F(SingleJobTest, QuitAfterTheJobEndsTheProgramWithoutTheResultWindow) {
     // A close that stopped the job ends the program when the job has ended.
     system_.calls.clear();
     Find<QComboBox>("CB_Comp_Apres")->setCurrentIndex(0);
-    PendingQuit = true;
+    shell_->quit.pending = true;
     fs::remove(data_.File("game.cso"));
     RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
     EXPECT_EQ(system_.calls, (std::vector<std::string>{"quit"}));

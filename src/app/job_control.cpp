@@ -1,7 +1,0 @@
-#include "app/job_control.h"
-
-namespace ostrel {
-
-bool PendingQuit = false;
-
-}  // namespace ostrel
