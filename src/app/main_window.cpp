@@ -20,6 +20,7 @@
 #include "engine/tool_set.h"
 #include "i18n/catalogue.h"
 #include "i18n/widgets/apply_texts.h"
+#include "i18n/widgets/credit_labels.h"
 #include "settings/settings_file.h"
 #include "settings/widgets/settings_controls.h"
 #include "ui/dialogs.h"
@@ -78,6 +79,7 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     controls_.options = BuildOptionsPage(sheet("TS_Options"));
     controls_.about = BuildAboutPage(sheet("TS_Apropos"));
     controls_.infoSys = BuildInfoSysPage(sheet("TS_InfoSys"));
+    credits_ = std::make_unique<CreditLabels>(*controls_.about.page);
     layout->addWidget(pages_, 1);
     setCentralWidget(central);
 
@@ -107,10 +109,7 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     }
 }
 
-TF_MainForm::~TF_MainForm() {
-    // The credit labels live on the About page and go with it.
-    FreeCreditLabels();
-}
+TF_MainForm::~TF_MainForm() = default;
 
 bool TF_MainForm::FormCreate(const ReminderSources& reminder) {
     BuildCatalogue();
@@ -146,10 +145,8 @@ void TF_MainForm::FormShow() {
 }
 
 void TF_MainForm::Options_Panel_PreviewClick() {
-    FreeCreditLabels();
-    CreditLabels = std::make_unique<CreditLabelBlock>();
-    CreditLabels->fill(nullptr);
-    BuildCreditLabels(*CreditLabels, 88, 224, CatalogueText(107));
+    // One pixel higher than the texts lay them out.
+    credits_->Rebuild(224, CreditLinkColour());
 }
 
 void TF_MainForm::showEvent(QShowEvent* event) {
@@ -189,7 +186,7 @@ bool TF_MainForm::FormClose() {
         SaveSettings();
         // The credits stay on the page while the window stays open.
         if (mayClose) {
-            FreeCreditLabels();
+            credits_->Free();
         }
         return mayClose;
     }
@@ -199,7 +196,7 @@ bool TF_MainForm::FormClose() {
         jobs_->LeaveJobsRunning();
         jobs_->ForgetBatch();
     }
-    FreeCreditLabels();
+    credits_->Free();
     return true;
 }
 

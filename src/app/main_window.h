@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "app/page_controls.h"
 #include "app/reminder.h"
@@ -13,6 +14,7 @@ class QTimer;
 
 namespace ostrel {
 
+class CreditLabels;
 class JobControl;
 struct QuitRequest;
 
@@ -42,6 +44,9 @@ class TF_MainForm : public QMainWindow {
     // Rebuilds the translator credits after a skin was applied.
     void Options_Panel_PreviewClick();
 
+    // The About page's translator credits.
+    CreditLabels& Credits() { return *credits_; }
+
     // Typed handles to every control of the window, lent to whoever drives them.
     const MainFormControls& Controls() const { return controls_; }
     MainFormControls& Controls() { return controls_; }
@@ -65,6 +70,7 @@ class TF_MainForm : public QMainWindow {
     bool FormClose();
 
     MainFormControls controls_;
+    std::unique_ptr<CreditLabels> credits_;
     QTabWidget* pages_;
     QMenu* popupMenu_;
     QTextEdit* debugView_;

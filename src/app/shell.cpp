@@ -42,6 +42,7 @@ void RegisterWindows(const Shell& shell) {
     windows.skelda = shell.F_Skelda.get();
     windows.skin = shell.F_Skin.get();
     windows.langue = shell.F_Langue.get();
+    windows.credits = &shell.F_MainForm->Credits();
     SetShellWindows(windows);
 }
 
@@ -98,11 +99,11 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     RegisterWindows(*shell);
     TF_Langue& chooser = *shell->F_Langue;
     TF_MainForm& mainForm = *shell->F_MainForm;
-    shell->jobs = std::make_unique<JobPages>(
-        mainForm,
-        JobWindows{shell->F_Skin.get(), shell->F_Skelda.get(), shell->F_VUMeter.get(),
-                   shell->F_Results.get()},
-        shell->quit);
+    shell->jobs =
+        std::make_unique<JobPages>(mainForm,
+                                   JobWindows{shell->F_Skin.get(), shell->F_Skelda.get(),
+                                              shell->F_VUMeter.get(), shell->F_Results.get()},
+                                   shell->quit);
     mainForm.SetJobControl(shell->jobs.get(), &shell->quit);
     MainFormControls& controls = mainForm.Controls();
     chooser.SetMainForm(&mainForm, controls.pages, controls.options.languageSlot);

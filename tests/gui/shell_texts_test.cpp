@@ -15,6 +15,7 @@
 #include "devices/widgets/U_vumeter.h"
 #include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/apply_texts.h"
+#include "i18n/widgets/credit_labels.h"
 #include "shell_fixture.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/path_edit.h"
@@ -108,6 +109,20 @@ TEST_F(TextsTest, TheDebugLanguageShowsTheSlotOfEveryFedControl) {
     EXPECT_EQ(shell_->F_VUMeter->Gauge(3)->toolTip(), "[162]");
 }
 
+TEST_F(TextsTest, EveryNameOfTheTextTablesLeadsToAControl) {
+    EXPECT_EQ(MissingTextTargets(), std::vector<std::string>{});
+    // Without its windows the tables' names are reported, not skipped.
+    const ShellWindows all = CurrentShellWindows();
+    ShellWindows mainOnly;
+    mainOnly.mainForm = all.mainForm;
+    SetShellWindows(mainOnly);
+    const std::vector<std::string> missing = MissingTextTargets();
+    SetShellWindows(all);
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "GroupBox1"), missing.end());
+    EXPECT_NE(std::find(missing.begin(), missing.end(), "L_VUMeter2"), missing.end());
+    EXPECT_EQ(std::find(missing.begin(), missing.end(), "GB_Comp_IO"), missing.end());
+}
+
 TEST_F(TextsTest, GreekLacksTheTransparencyCaption) {
     CurrentLanguage = 14;
     ApplyTexts();
@@ -151,7 +166,8 @@ TEST_F(TextsTest, ChangingTheLanguageInTheChooserRewritesTheTexts) {
 
 TEST_F(TextsTest, CreditsAreOneLabelPerLineWithLinksBesideTheLinesThatHaveThem) {
     CreditLabelBlock labels{};
-    BuildCreditLabels(labels, 88, 225, "First (www.one.org)\nSecond\nThird (two.net/x)\n");
+    BuildCreditLabels(*Control<QWidget>("TS_Apropos"), labels, 88, 225,
+                      "First (www.one.org)\nSecond\nThird (two.net/x)\n");
     ASSERT_NE(labels[0], nullptr);
     ASSERT_NE(labels[2], nullptr);
     ASSERT_NE(labels[4], nullptr);
@@ -180,7 +196,7 @@ TEST_F(TextsTest, CreditsBeyondSixteenLinesAreLeftOut) {
         text += "line " + std::to_string(line) + "\n";
     }
     CreditLabelBlock labels{};
-    BuildCreditLabels(labels, 88, 225, text);
+    BuildCreditLabels(*Control<QWidget>("TS_Apropos"), labels, 88, 225, text);
     EXPECT_EQ(labels[30]->text(), "line 15\n");
     const auto onPage = Control<QWidget>("TS_Apropos")->findChildren<QLabel*>();
     EXPECT_EQ(std::count_if(onPage.begin(), onPage.end(),
@@ -192,14 +208,17 @@ TEST_F(TextsTest, CreditsBeyondSixteenLinesAreLeftOut) {
 }
 
 TEST_F(TextsTest, ApplyTextsRebuildsTheCreditsAndTheCloseFreesThem) {
-    ASSERT_TRUE(CreditLabels);
-    QLabel* first = (*CreditLabels)[0];
+    CreditLabels& credits = Main().Credits();
+    ASSERT_TRUE(credits.Shown());
+    QLabel* first = credits.Labels()[0];
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->y(), 224);  // the skin preview built them last, one pixel higher
     ApplyTexts();
-    EXPECT_EQ((*CreditLabels)[0]->y(), 225);
+    EXPECT_EQ(credits.Labels()[0]->y(), 225);
+    EXPECT_EQ(credits.Labels()[0]->parentWidget(), Control<QWidget>("TS_Apropos"));
     Main().close();
-    EXPECT_FALSE(CreditLabels);
+    EXPECT_FALSE(credits.Shown());
+    EXPECT_EQ(credits.Labels()[0], nullptr);
 }
 
 TEST_F(TextsTest, RightToLeftTurnsChoicesAndKeepsPathsLeftToRight) {

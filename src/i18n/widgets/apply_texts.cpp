@@ -3,25 +3,21 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QCursor>
-#include <QDesktopServices>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QUrl>
+#include <array>
 #include <functional>
-#include <initializer_list>
-#include <string>
+#include <span>
+#include <string_view>
 
 #include "i18n/catalogue.h"
+#include "i18n/widgets/credit_labels.h"
 #include "platform/paths.h"
 
 namespace ostrel {
-
-std::unique_ptr<CreditLabelBlock> CreditLabels;
 
 namespace {
 
@@ -29,6 +25,254 @@ ShellWindows& Windows() {
     static ShellWindows windows;
     return windows;
 }
+
+// The window a table line's control lives in. The language group moves from
+// the chooser into the main window: it is looked for in both.
+enum class In { kMain, kLanguage, kWait, kMeter, kPop, kFiles, kDetach };
+
+// Where a line's text goes.
+enum class Put {
+    kCaption,  // the control's caption (a window: its title; a tab: its tab text)
+    kHint,     // the tool tip
+    kTitle,    // the window's title as it stands (no mnemonic handling)
+};
+
+// How a line's text is made from its slot.
+enum class Form {
+    kPlain,
+    kPadded,     // a space on each side
+    kCsoOutput,  // "µ" names the format: CSO
+    kIsoOutput,  // "µ" names the format: ISO
+};
+
+struct TextLine {
+    const char* name;  // nullptr: the window itself
+    int slot;
+    int field = -1;  // -1: the whole text, else that field of the slot's list
+    Put put = Put::kCaption;
+    In in = In::kMain;
+    Form form = Form::kPlain;
+};
+
+// Every caption, hint and title, in the order they are written.
+constexpr TextLine kTextLines[] = {
+    // Compression page.
+    {"TS_Compression", 0},
+    {"GB_Comp_IO", 1},
+    {"LE_Comp_Input", 2},
+    {.name = "LE_Comp_Output", .slot = 3, .form = Form::kCsoOutput},
+    {"GB_Comp_Options", 4},
+    {"L_Comp_Format", 112},
+    {"L_Comp_PlusRapide", 6},
+    {"L_Comp_Meilleur", 7},
+    {"L_Comp_Priorite", 8},
+    {"L_Comp_Apres", 9},
+    {"L_Comp_Niveau", 5},
+    {"L_Comp_Avance", 118},
+    {"CB_Comp_Veille", 10},
+    {"CB_Comp_Suppr", 11},
+    {"CB_Comp_EnvoyerPSP", 168},
+    {"CB_Dec_EnvoyerPSP", 168},
+    {"CB_Comp_Log", 13},
+    {"GB_Comp_Etat", 14},
+    {"L_Comp_FAC", 15},
+    {"L_Comp_FDS", 16},
+    {"L_Comp_Estimation_Temps", 17},
+    {"L_Comp_TauxC", 18},
+    {"L_Comp_PDLC", 19},
+    {"BB_Comp_Compress_Caption", 20},
+    {"BB_Comp_Pause_Caption", 21},
+    {"BB_Comp_Stop_Caption", 22},
+    // About page.
+    {"L_Propos_Version_", 45},
+    {"L_Propos_Web_", 46},
+    {"L_Propos_Mail_", 47},
+    {"L_Propos_Outils_", 48},
+    {"L_Propos_Credits_", 49},
+    {"TS_Apropos", 50},
+    // Decompression page.
+    {"TS_Decompression", 51},
+    {"GB_Dec_IO", 1},
+    {"LE_Dec_Input", 52},
+    {.name = "LE_Dec_Output", .slot = 3, .form = Form::kIsoOutput},
+    {"GB_Dec_Options", 4},
+    {"CB_Dec_Veille", 10},
+    {"CB_Dec_Suppr", 54},
+    {"CB_Dec_Log", 13},
+    {"L_Dec_Priorite", 55},
+    {"L_Dec_Apres", 56},
+    {"GB_Dec_Etat", 57},
+    {"L_Dec_FAD", 58},
+    {"L_Dec_FDS", 16},
+    {"L_Dec_PDLD", 59},
+    {"BB_Dec_Decompress_Caption", 20},
+    {"BB_Dec_Pause_Caption", 21},
+    {"BB_Dec_Stop_Caption", 22},
+    {"L_Dec_Estimation_Temps", 17},
+    // Batch page.
+    {"GB_Lots_Fichiers", 1},
+    {"L_Lots_Ajout_Fichiers", 65},
+    {"L_Lots_Ajout_Rep", 66},
+    {"CB_Lots_SousDossiers", 67},
+    {"CB_Lots_Iso", 68},
+    {"CB_Lots_Cso", 69},
+    {"CB_Lots_Dax", 160},
+    {"CB_Lots_Jiso", 161},
+    {"LE_Lots_DirSave", 70},
+    {"TS_Lots", 71},
+    {"GB_Lots_Options", 4},
+    {"L_Lots_Priorite", 91},
+    {"L_Lots_Apres", 92},
+    {"CB_Lots_Veille", 10},
+    {"CB_Lots_Suppr", 79},
+    {"CB_Lots_EnvoyerPSP", 169},
+    {"CB_Lots_Log", 13},
+    {"L_Lots_Taches", 72},
+    {"GB_Lots_Avancement", 77},
+    {"L_Lots_Progression", 76},
+    {"L_Lots_Format", 112},
+    {"BB_Lots_Go_Caption", 20},
+    {"BB_Lots_Pause_Caption", 21},
+    {"BB_Lots_Stop_Caption", 22},
+    {.name = "CLB_Lots_Fichiers", .slot = 87, .put = Put::kHint},
+    {"L_Propos_Version", 100},
+    {"L_Propos_Credits1", 101},
+    {"TS_Options", 4},
+    // File-search wait window.
+    {.name = "GroupBox1", .slot = 110, .in = In::kWait},
+    {.name = "GroupBox2", .slot = 111, .in = In::kWait},
+    // Options pages.
+    {"L_Options_Ciso_Comp", 120},
+    {"CB_Options_DAX_Vid", 121},
+    {"CB_Options_DAX_Aud", 122},
+    {"L_Options_Dax_C", 123},
+    {"L_Options_Dax_NC", 124},
+    {"CB_Options_JISO_Simul", 126},
+    {"CB_Options_JISO_Header", 129},
+    {"L_Options_Algo", 127},
+    {"L_Options_Jiso_Niv", 128},
+    {"L_Options_Jiso_Bloc", 130},
+    {"L_Options_Jiso_Seuil", 131},
+    {"L_Lots_Niveau", 128},
+    {"L_Lots_Avance", 132},
+    {"B_Options_Update", 151},
+    {"GB_RepDef", 170},
+    {"LE_Options_RepIso", 171},
+    {"LE_Options_RepCso", 172},
+    {"LE_Options_RepTemp", 173},
+    {"L_Options_LettrePsp", 174},
+    {"B_Options_Detecter", 175},
+    {"LE_Options_RepIsoPsp", 176},
+    // CPU meter window.
+    {.name = "CG_VUMeter1", .slot = 164, .put = Put::kHint, .in = In::kMeter},
+    {.name = "CG_VUMeter2", .slot = 162, .put = Put::kHint, .in = In::kMeter},
+    {.name = "CG_VUMeter3", .slot = 162, .put = Put::kHint, .in = In::kMeter},
+    {.name = "L_VUMeter1", .slot = 165, .in = In::kMeter},
+    {.name = "L_VUMeter2", .slot = 163, .in = In::kMeter},
+    {.name = "L_VUMeter3", .slot = 163, .in = In::kMeter},
+    {.name = nullptr, .slot = 241, .put = Put::kTitle, .in = In::kMeter},
+    // Options pages (continued), the language group and other windows.
+    {"L_Options_Ciso_Seuil", 131},
+    {"CB_Options_Ciso_Estimation", 126},
+    {"L_Options_Ciso_Qualite", 242},
+    {.name = "GB_Langue", .slot = 243, .in = In::kLanguage},
+    {.name = "CB_AskMe", .slot = 244, .in = In::kLanguage},
+    {"CB_Options_Ciso_MT", 245},
+    {"CB_Options_RemplissageAutomatique", 250},
+    {"CB_Options_RetourDossier", 251},
+    {"CB_Options_PermettreHP", 252},
+    {"CB_Options_KillBeforeQuit", 253},
+    {"CB_Options_ForcerKillHalt", 254},
+    {"CB_Options_Collision", 255},
+    {"CB_Options_Redirection", 269},
+    {"CB_Options_ConfirmeStopOperation", 256},
+    {"CB_Options_ConfirmeSuppr", 257},
+    {"CB_Options_SupprDefinitive", 258},
+    {"CB_Options_SupprimerIncomplet", 259},
+    {"CB_Options_ConfirmeMiseEnVeille", 260},
+    {"CB_Options_DelaiAvantEteindre", 261},
+    {"GB_Transparence", 262},
+    {"L_Options_TR_Princ", 263},
+    {"L_Options_TR_Batch", 264},
+    {"L_Options_TR_CPU", 265},
+    {"L_Options_TR_Options", 266},
+    {.name = nullptr, .slot = 118, .put = Put::kTitle, .in = In::kPop, .form = Form::kPadded},
+    {.name = "GB_Options_Avancees", .slot = 132, .form = Form::kPadded},
+    {.name = "TS_Options_CISO", .slot = 267, .field = 0},
+    {.name = "TS_Options_DAXJSO", .slot = 267, .field = 1},
+    {.name = "TS_Options_Page1", .slot = 267, .field = 2},
+    {.name = "TS_Options_Page2", .slot = 267, .field = 3},
+    {.name = "TS_Options_Langue", .slot = 267, .field = 4},
+    {.name = "TS_Options_Skins", .slot = 267, .field = 5},
+    {.name = "L_Options_Ciso_Ext", .slot = 271, .put = Put::kHint},
+    {.name = "E_Options_Ciso_Ext", .slot = 271, .put = Put::kHint},
+    {"PM_CheckAll", 275},
+    {"PM_CheckNone", 276},
+    {"PM_DeleteAll", 277},
+    {"PM_TrierParNom", 278},
+    {"PM_TrierTaille", 279},
+    {"PM_SauverListe", 280},
+    {.name = nullptr, .slot = 281, .put = Put::kTitle, .in = In::kFiles},
+    {.name = nullptr, .slot = 77, .put = Put::kTitle, .in = In::kDetach},
+    {"L_Comp_InputCRC32", 283},
+    {"L_Comp_OutputCRC32", 283},
+    {"L_Dec_InputCRC32", 283},
+    {"L_Dec_OutputCRC32", 283},
+    {"CB_Options_Ciso_Opt", 291},
+    {"L_Options_Ciso_Compress", 295},
+    {"L_Options_Ciso_DoNotCompress", 296},
+    {"L_Options_Ciso_DoNotWrite", 297},
+    {"L_Options_Ciso_VideoFiles", 292},
+    {"L_Options_Ciso_AudioFiles", 293},
+    {"L_Options_Ciso_Update", 294},
+    {"L_Options_Ciso_Ext", 298},
+    {"GB_Options_Skin", 28},
+    {"L_SelectSkin", 30},
+    {.name = "CB_RightLeft", .slot = 29, .in = In::kLanguage},
+    {"TS_InfoSys", 27},
+    {.name = "GB_FreeSpace", .slot = 249, .field = 7, .form = Form::kPadded},
+};
+
+// Drop-downs whose entries are catalogue texts; applying them selects an entry.
+struct ChoiceLine {
+    const char* name;
+    std::span<const int> entries;
+    int select;
+};
+
+constexpr int kPriorities[] = {24, 25, 26};
+constexpr int kAfterCompletion[] = {227, 228, 232, 229, 230, 231};
+constexpr int kBatchTasks[] = {73, 74};
+constexpr int kDaxNcIgnored[] = {125};
+
+constexpr ChoiceLine kChoiceLines[] = {
+    {"CB_Comp_Priorite", kPriorities, 1}, {"CB_Comp_Apres", kAfterCompletion, 0},
+    {"CB_Dec_Priorite", kPriorities, 1},  {"CB_Dec_Apres", kAfterCompletion, 0},
+    {"CB_Lots_Priorite", kPriorities, 1}, {"CB_Lots_Apres", kAfterCompletion, 0},
+    {"CB_Lots_NBProc", kBatchTasks, 0},   {"CB_Options_DAX_NC", kDaxNcIgnored, 0},
+};
+
+// The fields of one slot as entries, the selection kept.
+struct FieldChoiceLine {
+    const char* name;
+    int slot;
+    int count;
+};
+
+constexpr FieldChoiceLine kFieldChoiceLines[] = {{"CB_Options_Temps", 268, 5}};
+
+// Grids whose first row names the columns.
+constexpr const char* kResultsGrid = "SG_Lots_Resultats";
+constexpr int kResultsHeaders = 80;  // slots 80..86
+constexpr const char* kDrivesGrid = "SG_InfoSys";
+// Each header names what its column holds: the drive table puts the fields
+// of its list in this order.
+constexpr int kDriveColumnField[10] = {0, 2, 6, 7, 1, 4, 5, 3, 8, 9};
+constexpr int kDriveHeaders = 249;
+
+// The chooser's list of languages, each in its own language.
+constexpr const char* kLanguageList = "CB_Langue";
+constexpr int kLanguageNames = 240;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -42,28 +286,60 @@ QString Field(int slot, int k) {
     return Q(ListField(CatalogueText(slot), k));
 }
 
+QWidget* WindowOf(In in) {
+    const ShellWindows& w = Windows();
+    switch (in) {
+        case In::kMain:
+            return w.mainForm;
+        case In::kLanguage:
+            return w.langue;
+        case In::kWait:
+            return w.wait;
+        case In::kMeter:
+            return w.vuMeter;
+        case In::kPop:
+            return w.pop;
+        case In::kFiles:
+            return w.fichiers;
+        case In::kDetach:
+            break;
+    }
+    return w.detach;
+}
+
 QObject* Find(QWidget* root, const char* name) {
     if (root == nullptr) {
         return nullptr;
     }
-    if (root->objectName() == QLatin1String(name)) {
+    if (name == nullptr || root->objectName() == QLatin1String(name)) {
         return root;
     }
     return root->findChild<QObject*>(QLatin1String(name));
 }
 
-// The language group moves from the chooser into the main window; look in both.
-QObject* FindLangue(const char* name) {
-    if (QObject* found = Find(Windows().langue, name)) {
+QObject* Target(In in, const char* name) {
+    if (QObject* found = Find(WindowOf(in), name)) {
         return found;
     }
-    return Find(Windows().mainForm, name);
+    return in == In::kLanguage ? Find(Windows().mainForm, name) : nullptr;
 }
 
 QTabWidget* TabWidgetOf(QWidget* page) {
     for (QWidget* up = page->parentWidget(); up != nullptr; up = up->parentWidget()) {
         if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
             return tabs;
+        }
+    }
+    return nullptr;
+}
+
+// The caption label of a labelled edit: the label whose buddy it is.
+QLabel* EditLabel(const QLineEdit& edit) {
+    if (QWidget* box = edit.parentWidget()) {
+        for (QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == &edit) {
+                return label;
+            }
         }
     }
     return nullptr;
@@ -81,10 +357,8 @@ void SetCaption(QObject* target, const QString& given) {
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(target)) {
-        if (QWidget* box = edit->parentWidget()) {
-            if (auto* label = box->findChild<QLabel*>(edit->objectName() + "_EditLabel")) {
-                label->setText(text);
-            }
+        if (QLabel* label = EditLabel(*edit)) {
+            label->setText(text);
         }
     } else if (auto* label = qobject_cast<QLabel*>(target)) {
         label->setText(label->buddy() != nullptr ? text : LabelText(given.toStdString()));
@@ -106,27 +380,60 @@ void SetCaption(QObject* target, const QString& given) {
     }
 }
 
-void SetHint(QObject* target, const QString& text) {
-    if (auto* widget = qobject_cast<QWidget*>(target)) {
-        widget->setToolTip(text);
+QString TextOf(const TextLine& line) {
+    const std::string text =
+        line.field < 0 ? CatalogueText(line.slot) : ListField(CatalogueText(line.slot), line.field);
+    switch (line.form) {
+        case Form::kPlain:
+            break;
+        case Form::kPadded:
+            return " " + Q(text) + " ";
+        case Form::kCsoOutput:
+            return Q(ReplaceAll(text, "µ", "CSO"));
+        case Form::kIsoOutput:
+            return Q(ReplaceAll(text, "µ", "ISO"));
+    }
+    return Q(text);
+}
+
+void ApplyLine(const TextLine& line) {
+    QObject* target = Target(line.in, line.name);
+    if (target == nullptr) {
+        return;
+    }
+    const QString text = TextOf(line);
+    switch (line.put) {
+        case Put::kCaption:
+            SetCaption(target, text);
+            break;
+        case Put::kHint:
+            if (auto* widget = qobject_cast<QWidget*>(target)) {
+                widget->setToolTip(text);
+            }
+            break;
+        case Put::kTitle:
+            if (auto* widget = qobject_cast<QWidget*>(target)) {
+                widget->setWindowTitle(text);
+            }
+            break;
     }
 }
 
 // Overwrites the form's entries in place; select >= 0 then selects that entry.
-void SetItems(QObject* target, std::initializer_list<QString> items, int select) {
-    auto* combo = qobject_cast<QComboBox*>(target);
+void ApplyChoices(const ChoiceLine& line) {
+    auto* combo = qobject_cast<QComboBox*>(Find(Windows().mainForm, line.name));
     if (combo == nullptr) {
         return;
     }
     int index = 0;
-    for (const QString& item : items) {
+    for (const int slot : line.entries) {
         if (index < combo->count()) {
-            combo->setItemText(index, item);
+            combo->setItemText(index, Slot(slot));
         }
         ++index;
     }
-    if (select >= 0 && select < combo->count()) {
-        combo->setCurrentIndex(select);
+    if (line.select >= 0 && line.select < combo->count()) {
+        combo->setCurrentIndex(line.select);
     }
 }
 
@@ -157,45 +464,6 @@ void SetHeaderRow(QObject* target, const std::function<QString(int)>& header, in
     }
 }
 
-struct Row {
-    const char* name;
-    int slot;
-};
-
-void ApplyRows(QWidget* root, std::initializer_list<Row> rows) {
-    for (const Row& row : rows) {
-        SetCaption(Find(root, row.name), Slot(row.slot));
-    }
-}
-
-void Priorities(QWidget* root, const char* name) {
-    SetItems(Find(root, name), {Slot(24), Slot(25), Slot(26)}, 1);
-}
-
-void AfterCompletion(QWidget* root, const char* name) {
-    SetItems(Find(root, name), {Slot(227), Slot(228), Slot(232), Slot(229), Slot(230), Slot(231)},
-             0);
-}
-
-QWidget* CreditPage() {
-    QObject* page = Find(Windows().mainForm, "TS_Apropos");
-    return qobject_cast<QWidget*>(page);
-}
-
-QColor LinkColour() {
-    if (QObject* slot = Find(Windows().skin, "ColorDialog8")) {
-        const QColor colour = slot->property("color").value<QColor>();
-        if (colour.isValid()) {
-            return colour;
-        }
-    }
-    return QColor(Qt::blue);
-}
-
-void SetDirection(QWidget* widget, Qt::LayoutDirection direction) {
-    widget->setLayoutDirection(direction);
-}
-
 }  // namespace
 
 void SetShellWindows(const ShellWindows& windows) {
@@ -210,298 +478,63 @@ QString LabelText(const std::string& text) {
     return Q(ReplaceAll(text, "&&", "&"));
 }
 
+QColor CreditLinkColour() {
+    if (QObject* slot = Find(Windows().skin, "ColorDialog8")) {
+        const QColor colour = slot->property("color").value<QColor>();
+        if (colour.isValid()) {
+            return colour;
+        }
+    }
+    return QColor(Qt::blue);
+}
+
 void ApplyTexts() {
+    for (const TextLine& line : kTextLines) {
+        ApplyLine(line);
+    }
+    for (const ChoiceLine& line : kChoiceLines) {
+        ApplyChoices(line);
+    }
     QWidget* main = Windows().mainForm;
-
-    // Compression page.
-    ApplyRows(main, {{"TS_Compression", 0}, {"GB_Comp_IO", 1}, {"LE_Comp_Input", 2}});
-    SetCaption(Find(main, "LE_Comp_Output"), Q(ReplaceAll(CatalogueText(3), "µ", "CSO")));
-    ApplyRows(main, {{"GB_Comp_Options", 4},
-                     {"L_Comp_Format", 112},
-                     {"L_Comp_PlusRapide", 6},
-                     {"L_Comp_Meilleur", 7},
-                     {"L_Comp_Priorite", 8},
-                     {"L_Comp_Apres", 9},
-                     {"L_Comp_Niveau", 5},
-                     {"L_Comp_Avance", 118},
-                     {"CB_Comp_Veille", 10},
-                     {"CB_Comp_Suppr", 11},
-                     {"CB_Comp_EnvoyerPSP", 168},
-                     {"CB_Dec_EnvoyerPSP", 168},
-                     {"CB_Comp_Log", 13},
-                     {"GB_Comp_Etat", 14},
-                     {"L_Comp_FAC", 15},
-                     {"L_Comp_FDS", 16},
-                     {"L_Comp_Estimation_Temps", 17},
-                     {"L_Comp_TauxC", 18},
-                     {"L_Comp_PDLC", 19},
-                     {"BB_Comp_Compress_Caption", 20},
-                     {"BB_Comp_Pause_Caption", 21},
-                     {"BB_Comp_Stop_Caption", 22}});
-    Priorities(main, "CB_Comp_Priorite");
-    AfterCompletion(main, "CB_Comp_Apres");
-
-    // About page.
-    ApplyRows(main, {{"L_Propos_Version_", 45},
-                     {"L_Propos_Web_", 46},
-                     {"L_Propos_Mail_", 47},
-                     {"L_Propos_Outils_", 48},
-                     {"L_Propos_Credits_", 49},
-                     {"TS_Apropos", 50}});
-
-    // Decompression page.
-    ApplyRows(main, {{"TS_Decompression", 51}, {"GB_Dec_IO", 1}, {"LE_Dec_Input", 52}});
-    SetCaption(Find(main, "LE_Dec_Output"), Q(ReplaceAll(CatalogueText(3), "µ", "ISO")));
-    ApplyRows(main, {{"GB_Dec_Options", 4},
-                     {"CB_Dec_Veille", 10},
-                     {"CB_Dec_Suppr", 54},
-                     {"CB_Dec_Log", 13},
-                     {"L_Dec_Priorite", 55},
-                     {"L_Dec_Apres", 56}});
-    Priorities(main, "CB_Dec_Priorite");
-    AfterCompletion(main, "CB_Dec_Apres");
-    ApplyRows(main, {{"GB_Dec_Etat", 57},
-                     {"L_Dec_FAD", 58},
-                     {"L_Dec_FDS", 16},
-                     {"L_Dec_PDLD", 59},
-                     {"BB_Dec_Decompress_Caption", 20},
-                     {"BB_Dec_Pause_Caption", 21},
-                     {"BB_Dec_Stop_Caption", 22},
-                     {"L_Dec_Estimation_Temps", 17}});
-
-    // Batch page.
-    ApplyRows(main, {{"GB_Lots_Fichiers", 1},
-                     {"L_Lots_Ajout_Fichiers", 65},
-                     {"L_Lots_Ajout_Rep", 66},
-                     {"CB_Lots_SousDossiers", 67},
-                     {"CB_Lots_Iso", 68},
-                     {"CB_Lots_Cso", 69},
-                     {"CB_Lots_Dax", 160},
-                     {"CB_Lots_Jiso", 161},
-                     {"LE_Lots_DirSave", 70},
-                     {"TS_Lots", 71},
-                     {"GB_Lots_Options", 4},
-                     {"L_Lots_Priorite", 91},
-                     {"L_Lots_Apres", 92},
-                     {"CB_Lots_Veille", 10},
-                     {"CB_Lots_Suppr", 79},
-                     {"CB_Lots_EnvoyerPSP", 169},
-                     {"CB_Lots_Log", 13}});
-    Priorities(main, "CB_Lots_Priorite");
-    AfterCompletion(main, "CB_Lots_Apres");
-    ApplyRows(main, {{"L_Lots_Taches", 72}});
-    SetItems(Find(main, "CB_Lots_NBProc"), {Slot(73), Slot(74)}, 0);
-    ApplyRows(main,
-              {{"GB_Lots_Avancement", 77}, {"L_Lots_Progression", 76}, {"L_Lots_Format", 112}});
-    SetHeaderRow(
-        Find(main, "SG_Lots_Resultats"), [](int c) { return Slot(80 + c); }, 7);
-    // Each header names what its column holds: the drive table puts the
-    // fields of its list in this order.
-    static constexpr int kDriveColumnField[10] = {0, 2, 6, 7, 1, 4, 5, 3, 8, 9};
-    SetHeaderRow(
-        Find(main, "SG_InfoSys"), [](int c) { return Field(249, kDriveColumnField[c]); }, 10);
-    ApplyRows(
-        main,
-        {{"BB_Lots_Go_Caption", 20}, {"BB_Lots_Pause_Caption", 21}, {"BB_Lots_Stop_Caption", 22}});
-    SetHint(Find(main, "CLB_Lots_Fichiers"), Slot(87));
-
-    // About page and options.
-    ApplyRows(main, {{"L_Propos_Version", 100}, {"L_Propos_Credits1", 101}, {"TS_Options", 4}});
-
-    // File-search wait window.
-    ApplyRows(Windows().wait, {{"GroupBox1", 110}, {"GroupBox2", 111}});
-
-    // Options pages.
-    ApplyRows(main, {{"L_Options_Ciso_Comp", 120},
-                     {"CB_Options_DAX_Vid", 121},
-                     {"CB_Options_DAX_Aud", 122},
-                     {"L_Options_Dax_C", 123}});
-    SetItems(Find(main, "CB_Options_DAX_NC"), {Slot(125)}, 0);
-    ApplyRows(main, {{"L_Options_Dax_NC", 124},
-                     {"CB_Options_JISO_Simul", 126},
-                     {"CB_Options_JISO_Header", 129},
-                     {"L_Options_Algo", 127},
-                     {"L_Options_Jiso_Niv", 128},
-                     {"L_Options_Jiso_Bloc", 130},
-                     {"L_Options_Jiso_Seuil", 131},
-                     {"L_Lots_Niveau", 128},
-                     {"L_Lots_Avance", 132}});
-    ApplyRows(main, {{"B_Options_Update", 151},
-                     {"GB_RepDef", 170},
-                     {"LE_Options_RepIso", 171},
-                     {"LE_Options_RepCso", 172},
-                     {"LE_Options_RepTemp", 173},
-                     {"L_Options_LettrePsp", 174},
-                     {"B_Options_Detecter", 175},
-                     {"LE_Options_RepIsoPsp", 176}});
-
-    // Language chooser: every language's own name.
+    for (const FieldChoiceLine& line : kFieldChoiceLines) {
+        SetItemsKept(
+            Find(main, line.name), [&line](int k) { return Field(line.slot, k); }, line.count);
+    }
     SetItemsKept(
-        FindLangue("CB_Langue"), [](int language) { return Q(Catalogue.At(240, language)); },
+        Target(In::kLanguage, kLanguageList),
+        [](int language) { return Q(Catalogue.At(kLanguageNames, language)); },
         kCatalogueLanguages);
-
-    // CPU meter window.
-    QWidget* meter = Windows().vuMeter;
-    SetHint(Find(meter, "CG_VUMeter1"), Slot(164));
-    SetHint(Find(meter, "CG_VUMeter2"), Slot(162));
-    SetHint(Find(meter, "CG_VUMeter3"), Slot(162));
-    ApplyRows(meter, {{"L_VUMeter1", 165}, {"L_VUMeter2", 163}, {"L_VUMeter3", 163}});
-    if (meter != nullptr) {
-        meter->setWindowTitle(Slot(241));
+    SetHeaderRow(
+        Find(main, kResultsGrid), [](int c) { return Slot(kResultsHeaders + c); }, 7);
+    SetHeaderRow(
+        Find(main, kDrivesGrid), [](int c) { return Field(kDriveHeaders, kDriveColumnField[c]); },
+        10);
+    if (CreditLabels* credits = Windows().credits) {
+        credits->Rebuild(225, CreditLinkColour());
     }
-
-    // Options pages (continued) and other windows.
-    ApplyRows(main, {{"L_Options_Ciso_Seuil", 131},
-                     {"CB_Options_Ciso_Estimation", 126},
-                     {"L_Options_Ciso_Qualite", 242}});
-    SetCaption(FindLangue("GB_Langue"), Slot(243));
-    SetCaption(FindLangue("CB_AskMe"), Slot(244));
-    ApplyRows(main, {{"CB_Options_Ciso_MT", 245}});
-    ApplyRows(main, {{"CB_Options_RemplissageAutomatique", 250},
-                     {"CB_Options_RetourDossier", 251},
-                     {"CB_Options_PermettreHP", 252},
-                     {"CB_Options_KillBeforeQuit", 253},
-                     {"CB_Options_ForcerKillHalt", 254},
-                     {"CB_Options_Collision", 255},
-                     {"CB_Options_Redirection", 269},
-                     {"CB_Options_ConfirmeStopOperation", 256},
-                     {"CB_Options_ConfirmeSuppr", 257},
-                     {"CB_Options_SupprDefinitive", 258},
-                     {"CB_Options_SupprimerIncomplet", 259},
-                     {"CB_Options_ConfirmeMiseEnVeille", 260},
-                     {"CB_Options_DelaiAvantEteindre", 261}});
-    ApplyRows(main, {{"GB_Transparence", 262},
-                     {"L_Options_TR_Princ", 263},
-                     {"L_Options_TR_Batch", 264},
-                     {"L_Options_TR_CPU", 265},
-                     {"L_Options_TR_Options", 266}});
-    if (Windows().pop != nullptr) {
-        Windows().pop->setWindowTitle(" " + Slot(118) + " ");
-    }
-    SetCaption(Find(main, "GB_Options_Avancees"), " " + Slot(132) + " ");
-    const char* optionTabs[] = {"TS_Options_CISO",  "TS_Options_DAXJSO", "TS_Options_Page1",
-                                "TS_Options_Page2", "TS_Options_Langue", "TS_Options_Skins"};
-    for (int k = 0; k < 6; ++k) {
-        SetCaption(Find(main, optionTabs[k]), Field(267, k));
-    }
-    SetItemsKept(
-        Find(main, "CB_Options_Temps"), [](int k) { return Field(268, k); }, 5);
-    SetHint(Find(main, "L_Options_Ciso_Ext"), Slot(271));
-    SetHint(Find(main, "E_Options_Ciso_Ext"), Slot(271));
-    ApplyRows(main, {{"PM_CheckAll", 275},
-                     {"PM_CheckNone", 276},
-                     {"PM_DeleteAll", 277},
-                     {"PM_TrierParNom", 278},
-                     {"PM_TrierTaille", 279},
-                     {"PM_SauverListe", 280}});
-    if (Windows().fichiers != nullptr) {
-        Windows().fichiers->setWindowTitle(Slot(281));
-    }
-    if (Windows().detach != nullptr) {
-        Windows().detach->setWindowTitle(Slot(77));
-    }
-    ApplyRows(main, {{"L_Comp_InputCRC32", 283},
-                     {"L_Comp_OutputCRC32", 283},
-                     {"L_Dec_InputCRC32", 283},
-                     {"L_Dec_OutputCRC32", 283}});
-    ApplyRows(main, {{"CB_Options_Ciso_Opt", 291},
-                     {"L_Options_Ciso_Compress", 295},
-                     {"L_Options_Ciso_DoNotCompress", 296},
-                     {"L_Options_Ciso_DoNotWrite", 297},
-                     {"L_Options_Ciso_VideoFiles", 292},
-                     {"L_Options_Ciso_AudioFiles", 293},
-                     {"L_Options_Ciso_Update", 294},
-                     {"L_Options_Ciso_Ext", 298}});
-    ApplyRows(main, {{"GB_Options_Skin", 28}, {"L_SelectSkin", 30}});
-    SetCaption(FindLangue("CB_RightLeft"), Slot(29));
-    ApplyRows(main, {{"TS_InfoSys", 27}});
-    SetCaption(Find(main, "GB_FreeSpace"), " " + Field(249, 7) + " ");
-
-    // The translator credits, rebuilt from scratch.
-    FreeCreditLabels();
-    CreditLabels = std::make_unique<CreditLabelBlock>();
-    CreditLabels->fill(nullptr);
-    BuildCreditLabels(*CreditLabels, 88, 225, CatalogueText(107));
 }
 
-void BuildCreditLabels(std::span<QLabel*> labels, int left, int top, std::string_view text) {
-    QWidget* page = CreditPage();
-    // The block holds a fixed number of lines; a longer text is cut there
-    // rather than written past the block.
-    if (text.empty() || page == nullptr || labels.size() < 2) {
-        return;
+std::vector<std::string> MissingTextTargets() {
+    std::vector<std::string> missing;
+    const auto check = [&missing](QObject* found, const char* name) {
+        if (found == nullptr) {
+            missing.emplace_back(name != nullptr ? name : "(window)");
+        }
+    };
+    for (const TextLine& line : kTextLines) {
+        check(Target(line.in, line.name), line.name);
     }
-    const size_t feed = text.find('\n');
-    const std::string_view line =
-        text.substr(0, feed == std::string_view::npos ? text.size() : feed + 1);
-    auto* plain = new QLabel(page);
-    plain->setProperty("tag", 1);
-    plain->setTextFormat(Qt::PlainText);
-    plain->setFont(QFont("Tahoma", 10));
-    plain->setAttribute(Qt::WA_TranslucentBackground);
-    plain->setText(LabelText(std::string(line)));
-    plain->move(left, top);
-    labels[0] = plain;
-    if (const size_t paren = line.find('('); paren != std::string_view::npos) {
-        plain->setText(LabelText(std::string(line.substr(0, paren))));
-        plain->adjustSize();
-        const size_t end = line.back() == '\n' ? line.size() - 1 : line.size();
-        auto* link = new QLabel(page);
-        link->setObjectName("CreditLink");
-        link->setTextFormat(Qt::PlainText);
-        QFont font("Tahoma", 9);
-        font.setBold(true);
-        font.setUnderline(true);
-        link->setFont(font);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, LinkColour());
-        link->setPalette(palette);
-        link->setAttribute(Qt::WA_TranslucentBackground);
-        link->setCursor(Qt::PointingHandCursor);
-        link->setText(LabelText(std::string(line.substr(paren, end - paren))));
-        link->adjustSize();
-        link->move(plain->x() + plain->width() + 6, plain->y());
-        // A label has no click signal; a link-activated rich text would change
-        // its caption, so the release of the left button is the click.
-        struct ClickFilter : QObject {
-            using QObject::QObject;
-            bool eventFilter(QObject* watched, QEvent* event) override {
-                if (event->type() == QEvent::MouseButtonRelease) {
-                    OpenCreditLink(*static_cast<QLabel*>(watched));
-                    return true;
-                }
-                return false;
-            }
-        };
-        link->installEventFilter(new ClickFilter(link));
-        link->show();
-        labels[1] = link;
-    } else {
-        plain->adjustSize();
+    QWidget* main = Windows().mainForm;
+    for (const ChoiceLine& line : kChoiceLines) {
+        check(qobject_cast<QComboBox*>(Find(main, line.name)), line.name);
     }
-    plain->show();
-    if (feed == std::string_view::npos) {
-        return;
+    for (const FieldChoiceLine& line : kFieldChoiceLines) {
+        check(qobject_cast<QComboBox*>(Find(main, line.name)), line.name);
     }
-    BuildCreditLabels(labels.subspan(2), left, top + 15, text.substr(feed + 1));
-}
-
-void FreeCreditLabels() {
-    if (!CreditLabels) {
-        return;
-    }
-    for (QLabel* label : *CreditLabels) {
-        delete label;
-    }
-    CreditLabels.reset();
-}
-
-QString CreditLinkAddress(const QString& caption) {
-    return "http://" + caption.mid(1, caption.size() - 2);
-}
-
-void OpenCreditLink(const QLabel& sender) {
-    QDesktopServices::openUrl(QUrl(CreditLinkAddress(sender.text())));
+    check(qobject_cast<QComboBox*>(Target(In::kLanguage, kLanguageList)), kLanguageList);
+    check(qobject_cast<QTableWidget*>(Find(main, kResultsGrid)), kResultsGrid);
+    check(qobject_cast<QTableWidget*>(Find(main, kDrivesGrid)), kDrivesGrid);
+    return missing;
 }
 
 void SetRightToLeft(bool on) {
@@ -515,19 +548,17 @@ void SetRightToLeft(bool on) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 // Paths always read left to right.
-                SetDirection(edit, Qt::LeftToRight);
-                if (QWidget* box = edit->parentWidget()) {
-                    if (auto* label = box->findChild<QLabel*>(edit->objectName() + "_EditLabel")) {
-                        SetDirection(label, Qt::LeftToRight);
-                    }
+                edit->setLayoutDirection(Qt::LeftToRight);
+                if (QLabel* label = EditLabel(*edit)) {
+                    label->setLayoutDirection(Qt::LeftToRight);
                 }
             } else if (qobject_cast<QComboBox*>(widget) != nullptr) {
-                SetDirection(widget, widget->objectName() == "CB_Options_LettrePSP"
-                                         ? Qt::LeftToRight
-                                         : reading);
+                // The PSP's drive is a path too.
+                widget->setLayoutDirection(
+                    widget->objectName() == "CB_Options_LettrePSP" ? Qt::LeftToRight : reading);
             } else if (widget->inherits("QCheckBox") ||
                        qobject_cast<QGroupBox*>(widget) != nullptr) {
-                SetDirection(widget, reading);
+                widget->setLayoutDirection(reading);
             }
         }
     }

@@ -1,20 +1,21 @@
-// Puts the current language's texts on every translated control, switches
-// the reading order, and builds the translator credits of the About page.
+// Puts the current language's texts on every translated control and
+// switches the reading order. The controls are reached by name through
+// tables (one line per control), checked by MissingTextTargets.
 #pragma once
 
+#include <QColor>
 #include <QString>
-#include <array>
-#include <memory>
-#include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
-class QLabel;
 class QWidget;
 
 namespace ostrel {
 
-// The program's windows; ApplyTexts and SetRightToLeft find controls in them
-// by name. Any may be null (tests build only some).
+class CreditLabels;
+
+// The program's windows, in which the tables find their controls by name,
+// and the About page's credits. Any may be null (tests build only some).
 struct ShellWindows {
     QWidget* mainForm = nullptr;
     QWidget* results = nullptr;
@@ -28,27 +29,23 @@ struct ShellWindows {
     QWidget* skelda = nullptr;
     QWidget* skin = nullptr;
     QWidget* langue = nullptr;
+    CreditLabels* credits = nullptr;
 };
 
 void SetShellWindows(const ShellWindows& windows);
 const ShellWindows& CurrentShellWindows();
 
+// Every text of the current language onto its control, the fixed selections
+// of the drop-downs, and the credits rebuilt.
 void ApplyTexts();
 void SetRightToLeft(bool on);
 
-// 16 credit lines, each a plain label and an optional link label.
-inline constexpr int kCreditLines = 16;
-using CreditLabelBlock = std::array<QLabel*, 2 * kCreditLines>;
-extern std::unique_ptr<CreditLabelBlock> CreditLabels;
+// The names of the text tables that lead to no control in the registered
+// windows (a window that is missing counts too): empty when all resolve.
+std::vector<std::string> MissingTextTargets();
 
-// One label pair per line of `text` on the About page, from (left, top) down
-// in steps of 15 pixels. Lines beyond the block's room are left out.
-void BuildCreditLabels(std::span<QLabel*> labels, int left, int top, std::string_view text);
-void FreeCreditLabels();
-// The address a credit link label opens: "http://" + its caption without the
-// surrounding parentheses.
-QString CreditLinkAddress(const QString& caption);
-void OpenCreditLink(const QLabel& sender);
+// The skin's colour for links (blue without a skin).
+QColor CreditLinkColour();
 
 // A catalogue text as a plain label shows it: a doubled "&" is one "&".
 QString LabelText(const std::string& text);

@@ -53,7 +53,12 @@ QLabel* EditLabelOf(const QLineEdit* edit) {
     if (edit == nullptr || edit->parentWidget() == nullptr) {
         return nullptr;
     }
-    return edit->parentWidget()->findChild<QLabel*>(edit->objectName() + "_EditLabel");
+    for (QLabel* label : edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == edit) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace ostrel

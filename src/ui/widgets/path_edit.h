@@ -29,7 +29,7 @@ PathEdit MakePathEdit(QWidget* parent, const QString& name,
 // A small picture button of the path edits (open, save, folder, meter).
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& toolTip = {});
 
-// The caption label of a labelled edit, or nullptr.
+// The caption label of a labelled edit (the label whose buddy it is), or nullptr.
 QLabel* EditLabelOf(const QLineEdit* edit);
 
 }  // namespace ostrel
