@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 #include <sched.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -233,8 +234,13 @@ TEST_F(CisoTool, LibraryOutputIsTheSameForAnyThreadCount) {
                 EXPECT_EQ(packed, first) << threads << " threads";
             }
         }
-        codec::DecompressCso(dir_.File("out.cso"), dir_.File("back.iso"), {});
-        EXPECT_EQ(ReadFile(dir_.File("back.iso")), ReadFile(iso));
+        // The decoder's workers write their chunks in place, in any order.
+        for (const unsigned threads : {1u, 3u, 8u}) {
+            codec::DecodeOptions decode;
+            decode.threads = threads;
+            codec::DecompressCso(dir_.File("out.cso"), dir_.File("back.iso"), decode);
+            EXPECT_EQ(ReadFile(dir_.File("back.iso")), ReadFile(iso)) << threads << " threads";
+        }
     }
 }
 
@@ -418,6 +424,32 @@ TEST_F(CisoTool, DamagedFilesEndWithTheErrorLine) {
         EXPECT_TRUE(LastLine(run.output).starts_with("ciso: error: ")) << run.output;
         EXPECT_EQ(FileCount(dir.path()), 1) << "no output, no temporary file";
     }
+}
+
+// The decoder sizes its output first: a header claiming more than the disk
+// holds is refused before anything is written, not after filling the disk.
+TEST_F(CisoTool, ImageLargerThanTheFreeSpaceIsRefusedAtOnce) {
+    struct statvfs volume {};
+    ASSERT_EQ(::statvfs(dir_.path().c_str(), &volume), 0);
+    const std::uint64_t block = 1 << 20;
+    const std::uint64_t blocks = std::uint64_t{volume.f_bavail} * volume.f_frsize / block + 4096;
+    if (blocks > (1u << 23)) {
+        GTEST_SKIP() << "more free space than a CSO index can claim";
+    }
+    std::string cso(0x18 + (blocks + 1) * 4, '\0');
+    std::memcpy(cso.data(), "CISO", 4);
+    const std::uint64_t size = blocks * block;
+    std::memcpy(cso.data() + 8, &size, 8);
+    SetLe32(cso, 0x10, static_cast<std::uint32_t>(block));
+    cso[0x14] = 1;
+    for (std::uint64_t n = 0; n <= blocks; ++n) {
+        SetLe32(cso, 0x18 + n * 4, static_cast<std::uint32_t>(cso.size()));
+    }
+    const ToolRun run = Ciso({"0", dir_.Write("huge.cso", cso), dir_.File("huge.iso")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(LastLine(run.output).starts_with("ciso: error: not enough room for the output "))
+        << run.output;
+    EXPECT_EQ(FileCount(dir_.path()), 1);
 }
 
 TEST_F(CisoTool, NeverWritesOverItsInput) {

@@ -277,6 +277,10 @@ TEST_F(DaxcrTool, LibraryOutputIsTheSameForAnyThreadCount) {
         } else {
             EXPECT_EQ(packed, first) << threads << " threads";
         }
+        codec::DecodeOptions decode;
+        decode.threads = threads;
+        codec::DecompressDax(dir_.File("out.dax"), dir_.File("back.iso"), decode);
+        EXPECT_EQ(ReadFile(dir_.File("back.iso")), ReadFile(iso)) << threads << " threads";
     }
 }
 

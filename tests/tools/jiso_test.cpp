@@ -181,6 +181,10 @@ TEST_F(JisoTool, LibraryOutputIsTheSameForAnyThreadCount) {
             } else {
                 EXPECT_EQ(packed, first) << threads << " threads";
             }
+            codec::DecodeOptions decode;
+            decode.threads = threads;
+            codec::DecompressJso(dir_.File("out.jso"), dir_.File("back.iso"), decode);
+            EXPECT_EQ(ReadFile(dir_.File("back.iso")), ReadFile(iso)) << threads << " threads";
         }
     }
 }

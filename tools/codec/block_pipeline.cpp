@@ -32,6 +32,10 @@ unsigned ChunksWithin(std::uint64_t budget_bytes, std::uint64_t bytes_per_chunk)
     return static_cast<unsigned>(std::clamp<std::uint64_t>(fit, 2, 1u << 16));
 }
 
+unsigned ChunksInFlight(unsigned threads, std::uint64_t bytes_per_chunk) {
+    return std::min(ResolveThreadCount(threads) * 2, ChunksWithin(kMemoryBudget, bytes_per_chunk));
+}
+
 namespace {
 
 void CheckCancel(const std::atomic<bool>* cancel) {
@@ -170,7 +174,7 @@ void RunChunkPipeline(std::uint64_t chunk_count, const PipelineOptions& options,
         return;
     }
     const unsigned window =
-        std::max(2u, options.max_chunks_in_flight > 0 ? options.max_chunks_in_flight : threads * 3);
+        std::max(2u, options.max_chunks_in_flight > 0 ? options.max_chunks_in_flight : threads * 2);
     const unsigned workers = std::min<std::uint64_t>(threads, chunk_count);
     Pipeline pipeline(chunk_count, window, options, prepare);
     std::vector<std::jthread> pool;

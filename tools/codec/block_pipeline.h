@@ -7,6 +7,11 @@
 //       [&](Chunk& c) { /* worker: read chunk c.index, fill c.output */ },
 //       [&](Chunk& c) { /* caller's thread, in order: write c.output */ });
 //
+// A decoder knows where each chunk goes, so its workers write their output
+// themselves (OutputFile::WriteWithin) and the ordered stage only does what
+// must see the image in order (a checksum, progress). With one thread both
+// stages run on the caller's thread, one chunk after the other.
+//
 // A stage reports failure by throwing; the first exception stops the other
 // threads and is rethrown to the caller. Chunk buffers are reused, so a stage
 // must resize them, never assume they are empty.
@@ -29,7 +34,7 @@ struct Chunk {
 
 struct PipelineOptions {
     unsigned threads = 0;                       // 0: every core
-    unsigned max_chunks_in_flight = 0;          // 0: three per thread
+    unsigned max_chunks_in_flight = 0;          // 0: two per thread
     const std::atomic<bool>* cancel = nullptr;  // set: stop with CodecError "interrupted"
 };
 
@@ -41,6 +46,11 @@ unsigned ChunksWithin(std::uint64_t budget_bytes, std::uint64_t bytes_per_chunk)
 
 // What the whole of one tool may hold in chunk buffers.
 inline constexpr std::uint64_t kMemoryBudget = 48ull << 20;
+
+// Chunks in flight for `threads` (0: every core) when each chunk may take
+// `bytes_per_chunk`: two per thread (one being worked on, one done and
+// waiting for its turn), fewer when they would not fit in kMemoryBudget.
+unsigned ChunksInFlight(unsigned threads, std::uint64_t bytes_per_chunk);
 
 using ChunkStage = std::function<void(Chunk&)>;
 

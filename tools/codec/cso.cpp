@@ -67,9 +67,8 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
 
     const std::uint64_t chunks = CeilDiv(blocks, kBlocksPerChunk);
     const std::uint64_t chunk_bytes = std::uint64_t{kBlocksPerChunk} * kCsoBlockSize * 2;
-    PipelineOptions pipeline{options.threads, 0, options.cancel};
-    pipeline.max_chunks_in_flight =
-        std::min(ResolveThreadCount(options.threads) * 3, ChunksWithin(kMemoryBudget, chunk_bytes));
+    const PipelineOptions pipeline{options.threads, ChunksInFlight(options.threads, chunk_bytes),
+                                   options.cancel};
     static const std::array<std::uint8_t, kCsoBlockSize> kZeros{};
     PrepareDeflateStrategy(options.strategy);
 
@@ -216,15 +215,15 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     }
 
     OutputFile output(iso_path, input);
+    output.Reserve(size);
     // Chunks of about 256 KB of image whatever the block size, so that large
     // blocks do not multiply the memory held.
     const std::uint64_t per_chunk =
         std::max<std::uint64_t>(1, kBlocksPerChunk * kCsoBlockSize / block_size);
     const std::uint64_t chunks = CeilDiv(blocks, per_chunk);
     const std::uint64_t chunk_bytes = per_chunk * (block_size + max_stored);
-    PipelineOptions pipeline{options.threads, 0, options.cancel};
-    pipeline.max_chunks_in_flight =
-        std::min(ResolveThreadCount(options.threads) * 3, ChunksWithin(kMemoryBudget, chunk_bytes));
+    const PipelineOptions pipeline{options.threads, ChunksInFlight(options.threads, chunk_bytes),
+                                   options.cancel};
 
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * per_chunk;
@@ -263,10 +262,10 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
             }
         }
         chunk.output.resize(out_len);
+        output.WriteWithin(out_start, chunk.output);
     };
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {
-        output.Append(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
             options.progress(

@@ -35,10 +35,7 @@ std::uint64_t FrameCountOf(std::uint64_t size) {
 
 PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
                             std::uint64_t bytes_per_chunk) {
-    PipelineOptions pipeline{threads, 0, cancel};
-    pipeline.max_chunks_in_flight =
-        std::min(ResolveThreadCount(threads) * 3, ChunksWithin(kMemoryBudget, bytes_per_chunk));
-    return pipeline;
+    return {threads, ChunksInFlight(threads, bytes_per_chunk), cancel};
 }
 
 // Reads the frames of chunk `chunk.index` into chunk.input; returns the count.
@@ -277,7 +274,17 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
         std::fill_n(plain.begin() + static_cast<std::ptrdiff_t>(first), count, 1);
     }
 
+    // The window is sized by the longest run of the file one chunk reads:
+    // near 8 KB a frame in real files, far more when frames claim 64 KB each
+    // or lie apart.
+    std::uint64_t longest_span = 0;
+    for (std::uint64_t first = 0; first < frames; first += kFramesPerChunk) {
+        const std::uint64_t last = std::min<std::uint64_t>(first + kFramesPerChunk, frames) - 1;
+        longest_span = std::max(longest_span, offsets[last] + lengths[last] - offsets[first]);
+    }
+
     OutputFile output(iso_path, input);
+    output.Reserve(size);
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kFramesPerChunk;
         const std::uint64_t count = std::min<std::uint64_t>(kFramesPerChunk, frames - first);
@@ -313,20 +320,20 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
             }
         }
         chunk.output.resize(out_len);
+        output.WriteWithin(first * kDaxFrameSize, chunk.output);
         chunk.sizes.assign(1, static_cast<std::uint32_t>(to));
     };
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {
-        output.Append(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
             options.progress({chunk.sizes[0], file_size, done});
         }
     };
-    RunChunkPipeline(
-        CeilDiv(frames, kFramesPerChunk),
-        PipelineFor(options.threads, options.cancel, kFramesPerChunk * (kDaxFrameSize + 0xFFFFu)),
-        prepare, consume);
+    RunChunkPipeline(CeilDiv(frames, kFramesPerChunk),
+                     PipelineFor(options.threads, options.cancel,
+                                 kFramesPerChunk * kDaxFrameSize + longest_span),
+                     prepare, consume);
     return CommitDecoded(output, file_size, frames, options.progress);
 }
 

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "codec/codec_error.h"
@@ -111,7 +114,10 @@ OutputFile::~OutputFile() {
     }
 }
 
-void OutputFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data) {
+void OutputFile::WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const {
+    if (offset > size_ || data.size() > size_ - offset) {
+        throw CodecError("write beyond the reserved size of " + path_);
+    }
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t put = ::pwrite(fd_, data.data() + done, data.size() - done,
@@ -124,9 +130,43 @@ void OutputFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> dat
         }
         done += static_cast<std::size_t>(put);
     }
+}
+
+void OutputFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data) {
     if (offset + data.size() > size_) {
         size_ = offset + data.size();
     }
+    WriteWithin(offset, data);
+}
+
+void OutputFile::Reserve(std::uint64_t size) {
+    if (size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        throw CodecError("output too large: " + std::to_string(size) + " bytes");
+    }
+    // A damaged header may claim terabytes: refuse what cannot fit before
+    // preallocating, which would fill the disk first and fail then.
+    struct statvfs volume {};
+    if (::fstatvfs(fd_, &volume) == 0 &&
+        size / volume.f_frsize > static_cast<std::uint64_t>(volume.f_bavail)) {
+        throw CodecError("not enough room for the output " + path_ + ": " + std::to_string(size) +
+                         " bytes needed, " +
+                         std::to_string(std::uint64_t{volume.f_bavail} * volume.f_frsize) +
+                         " free");
+    }
+    const auto length = static_cast<off_t>(size);
+    if (size > 0 && ::fallocate(fd_, 0, 0, length) != 0) {
+        const int error = errno;
+        // Filesystems without preallocation get a file of that size whose
+        // space is taken as it is written.
+        if (error != EOPNOTSUPP && error != ENOSYS) {
+            ThrowSystemError(
+                "no room for the output " + path_ + " (" + std::to_string(size) + " bytes)", error);
+        }
+    }
+    if (::ftruncate(fd_, length) != 0) {
+        ThrowSystemError("cannot size output " + path_, errno);
+    }
+    size_ = size;
 }
 
 void OutputFile::Append(std::span<const std::uint8_t> data) {

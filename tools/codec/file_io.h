@@ -43,6 +43,13 @@ class OutputFile {
     void Append(std::span<const std::uint8_t> data);  // at the end
     void WriteAt(std::uint64_t offset, std::span<const std::uint8_t> data);
     void AppendZeros(std::uint64_t count);
+
+    // Gives the file its final size at once, its disk space taken now
+    // (CodecError when there is not enough), so that workers can write their
+    // parts anywhere in it at the same time with WriteWithin.
+    void Reserve(std::uint64_t size);
+    // Writes inside the reserved size; any thread may call it concurrently.
+    void WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const;
     std::uint64_t size() const { return size_; }
 
     // Closes the file, checking every error, and gives it its final name.

@@ -35,10 +35,7 @@ bool IsBlockSize(std::uint32_t size) {
 
 PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
                             std::uint64_t bytes_per_chunk) {
-    PipelineOptions pipeline{threads, 0, cancel};
-    pipeline.max_chunks_in_flight =
-        std::min(ResolveThreadCount(threads) * 3, ChunksWithin(kMemoryBudget, bytes_per_chunk));
-    return pipeline;
+    return {threads, ChunksInFlight(threads, bytes_per_chunk), cancel};
 }
 
 std::size_t MaxStored(std::uint32_t block_size) {
@@ -193,6 +190,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
                                        [](std::uint8_t b) { return b != 0; });
 
     OutputFile output(iso_path, input);
+    output.Reserve(size);
     const std::uint32_t per_chunk = kChunkBytes / block;
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * per_chunk;
@@ -237,15 +235,17 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
             }
         }
         chunk.output.resize(std::min<std::uint64_t>(count * block, size - first * block));
+        output.WriteWithin(first * block, chunk.output);
     };
     md5_ctx md5;
     md5_init(&md5);
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {
+        // The checksum alone needs the image in order: it runs here, on the
+        // caller's thread, while the workers decode and write further on.
         if (check_md5) {
             md5_update(&md5, chunk.output.size(), chunk.output.data());
         }
-        output.Append(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
             options.progress(
