@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "codec/codec_progress.h"
 #include "codec/file_io.h"
@@ -16,6 +17,19 @@ namespace ostrel::codec {
 // ...") when the file is shorter than the header or the magic differs.
 void ReadContainerHead(InputFile& input, std::span<std::uint8_t> head, std::string_view magic,
                        std::string_view format);
+
+// Reads a container's header and index through its pure parser: the fixed
+// header (checked as ReadContainerHead does), then as many bytes as
+// `head_size(header, file size)` says, given to `parse(head, file size)`.
+template <typename HeadSize, typename Parse>
+auto ReadContainerIndex(InputFile& input, std::size_t header_size, std::string_view magic,
+                        std::string_view format, HeadSize head_size, Parse parse) {
+    std::vector<std::uint8_t> head(header_size);
+    ReadContainerHead(input, head, magic, format);
+    head.resize(head_size(std::span<const std::uint8_t>(head), input.size()));
+    input.ReadAt(0, head);
+    return parse(std::span<const std::uint8_t>(head), input.size());
+}
 
 // Writes `head` at the start of `output`, reports an image without blocks
 // once (so a caller still sees its 100 %), and makes the output final.

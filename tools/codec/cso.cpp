@@ -11,7 +11,9 @@
 #include "codec/byte_order.h"
 #include "codec/codec_error.h"
 #include "codec/container_file.h"
+#include "codec/cso_index.h"
 #include "codec/file_io.h"
+#include "common/arithmetic.h"
 
 namespace ostrel::codec {
 
@@ -19,14 +21,7 @@ namespace {
 
 constexpr std::uint32_t kBlocksPerChunk = 128;
 constexpr std::uint32_t kStoredFlag = 0x80000000u;
-constexpr std::uint64_t kMaxIndexBlocks = 1u << 23;  // 32 MB of index, 16 GB of image
-// Writers align blocks to at most a few bytes; a wider alignment would let one
-// block claim gigabytes.
-constexpr std::uint8_t kMaxShift = 16;
-
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
-    return a / b + (a % b != 0);
-}
+using tools::CeilDiv;
 
 // The smallest index shift that keeps every offset below the flag bit, even
 // if every block ended up stored plainly.
@@ -174,45 +169,15 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
                            const DecodeOptions& options) {
     InputFile input(cso_path);
     const std::uint64_t file_size = input.size();
-    std::array<std::uint8_t, kCsoHeaderSize> head{};
-    ReadContainerHead(input, head, "CISO", "CSO");
-    const std::uint64_t size = Get64(head, 0x08);
-    const std::uint32_t block_size = Get32(head, 0x10);
-    const std::uint8_t version = head[0x14];
-    const std::uint8_t shift = head[0x15];
-    if (version > 1) {
-        throw CodecError("unsupported CSO version " + std::to_string(version));
-    }
-    if (block_size < 512 || block_size > (1u << 20) || (block_size & (block_size - 1)) != 0) {
-        throw CodecError("damaged CSO header: bad block size " + std::to_string(block_size));
-    }
-    if (shift > kMaxShift) {
-        throw CodecError("damaged CSO header: bad index shift");
-    }
-    const std::uint64_t blocks = CeilDiv(size, block_size);
-    if (blocks > kMaxIndexBlocks || kCsoHeaderSize + (blocks + 1) * 4 > file_size) {
-        throw CodecError("damaged CSO file: the index does not fit in the file");
-    }
-    const std::uint64_t index_end = kCsoHeaderSize + (blocks + 1) * 4;
-    // Four bytes per block held, as in the file: the index of a huge image
-    // must not take eight times that.
-    std::vector<std::uint32_t> index(blocks + 1);
-    input.ReadAt(kCsoHeaderSize, std::span(reinterpret_cast<std::uint8_t*>(index.data()),
-                                           index.size() * sizeof(std::uint32_t)));
-    const auto offset_of = [&](std::uint64_t i) {
-        return std::uint64_t{index[i] & ~kStoredFlag} << shift;
-    };
-    const auto stored = [&](std::uint64_t i) { return (index[i] & kStoredFlag) != 0; };
-    const std::uint64_t align = std::uint64_t{1} << shift;
-    const std::uint64_t max_stored = 2ull * block_size + 1024 + align;
-    for (std::uint64_t i = 0; i <= blocks; ++i) {
-        index[i] = le32toh(index[i]);
-        const std::uint64_t offset = offset_of(i);
-        if (offset > file_size || (i == 0 && offset < index_end) ||
-            (i > 0 && (offset < offset_of(i - 1) || offset - offset_of(i - 1) > max_stored))) {
-            throw CodecError("damaged CSO index at block " + std::to_string(i));
-        }
-    }
+    const CsoIndex index =
+        ReadContainerIndex(input, kCsoHeaderSize, "CISO", "CSO", CsoHeadSize, ParseCsoIndex);
+    const std::uint64_t size = index.image_size;
+    const std::uint32_t block_size = index.block_size;
+    const std::uint64_t blocks = index.blocks;
+    const auto offset_of = [&](std::uint64_t i) { return index.Offset(i); };
+    const auto stored = [&](std::uint64_t i) { return index.Stored(i); };
+    const std::uint64_t align = index.Alignment();
+    const std::uint64_t max_stored = index.MaxStored();
 
     OutputFile output(iso_path, input);
     output.Reserve(size);

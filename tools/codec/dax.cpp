@@ -11,8 +11,10 @@
 #include "codec/byte_order.h"
 #include "codec/codec_error.h"
 #include "codec/container_file.h"
+#include "codec/dax_index.h"
 #include "codec/deflate_codec.h"
 #include "codec/file_io.h"
+#include "common/arithmetic.h"
 
 namespace ostrel::codec {
 
@@ -22,9 +24,7 @@ constexpr std::uint32_t kFramesPerChunk = 32;
 // zlib's own bound for one frame: what an incompressible frame grows to.
 constexpr std::size_t kMaxPackedFrame = kDaxFrameSize + kDaxFrameSize / 1000 + 64;
 
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
-    return a / b + (a % b != 0);
-}
+using tools::CeilDiv;
 
 std::uint64_t FrameCountOf(std::uint64_t size) {
     if (size > std::numeric_limits<std::uint32_t>::max()) {
@@ -238,41 +238,13 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
                            const DecodeOptions& options) {
     InputFile input(dax_path);
     const std::uint64_t file_size = input.size();
-    std::array<std::uint8_t, kDaxHeaderSize> head{};
-    ReadContainerHead(input, head, std::string_view("DAX\0", 4), "DAX");
-    const std::uint64_t size = Get32(head, 0x04);
-    const std::uint32_t version = Get32(head, 0x08);
-    if (version > 1) {
-        throw CodecError("unsupported DAX version " + std::to_string(version));
-    }
-    const std::uint64_t areas = version == 1 ? Get32(head, 0x0C) : 0;
-    const std::uint64_t frames = CeilDiv(size, kDaxFrameSize);
-    const std::uint64_t tables_end = kDaxHeaderSize + frames * 6 + areas * 8;
-    if (tables_end > file_size) {
-        throw CodecError("damaged DAX file: the index does not fit in the file");
-    }
-    std::vector<std::uint8_t> tables(tables_end - kDaxHeaderSize);
-    input.ReadAt(kDaxHeaderSize, tables);
-    std::vector<std::uint64_t> offsets(frames);
-    std::vector<std::uint32_t> lengths(frames);
-    std::vector<std::uint8_t> plain(frames, 0);
-    for (std::uint64_t f = 0; f < frames; ++f) {
-        offsets[f] = Get32(tables, f * 4);
-        lengths[f] = Get16(tables, frames * 4 + f * 2);
-        if (offsets[f] < tables_end || offsets[f] + lengths[f] > file_size ||
-            (f > 0 && offsets[f] < offsets[f - 1] + lengths[f - 1])) {
-            throw CodecError("damaged DAX index at frame " + std::to_string(f));
-        }
-    }
-    for (std::uint64_t a = 0; a < areas; ++a) {
-        const std::uint64_t first = Get32(tables, frames * 6 + a * 8);
-        const std::uint64_t count = Get32(tables, frames * 6 + a * 8 + 4);
-        if (first + count > frames) {
-            throw CodecError("damaged DAX file: NC area " + std::to_string(a) +
-                             " beyond the image");
-        }
-        std::fill_n(plain.begin() + static_cast<std::ptrdiff_t>(first), count, 1);
-    }
+    const DaxIndex index = ReadContainerIndex(input, kDaxHeaderSize, std::string_view("DAX\0", 4),
+                                              "DAX", DaxHeadSize, ParseDaxIndex);
+    const std::uint64_t size = index.image_size;
+    const std::uint64_t frames = index.frames;
+    const std::vector<std::uint32_t>& offsets = index.offsets;
+    const std::vector<std::uint16_t>& lengths = index.lengths;
+    const std::vector<std::uint8_t>& plain = index.plain;
 
     // The window is sized by the longest run of the file one chunk reads:
     // near 8 KB a frame in real files, far more when frames claim 64 KB each

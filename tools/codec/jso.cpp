@@ -16,7 +16,9 @@
 #include "codec/container_file.h"
 #include "codec/deflate_codec.h"
 #include "codec/file_io.h"
+#include "codec/jso_index.h"
 #include "codec/lzo_codec.h"
+#include "common/arithmetic.h"
 
 namespace ostrel::codec {
 
@@ -25,9 +27,7 @@ namespace {
 constexpr std::uint32_t kChunkBytes = 256 * 1024;
 constexpr std::uint32_t kBlockHeaderSize = 4;
 
-std::uint64_t CeilDiv(std::uint64_t a, std::uint64_t b) {
-    return a / b + (a % b != 0);
-}
+using tools::CeilDiv;
 
 bool IsBlockSize(std::uint32_t size) {
     return size == 2048 || size == 4096 || size == 8192 || size == 16384;
@@ -155,39 +155,15 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
                            const DecodeOptions& options) {
     InputFile input(jso_path);
     const std::uint64_t file_size = input.size();
-    std::array<std::uint8_t, kJsoHeaderSize> head{};
-    ReadContainerHead(input, head, "JISO", "JSO");
-    if (head[0x04] != 0x03 || head[0x05] != 0x01) {
-        throw CodecError("unsupported JSO version");
-    }
-    const std::uint32_t block = Get16(head, 0x06);
-    const bool headers = head[0x08] != 0;
-    const std::uint8_t method = head[0x0A];
-    const std::uint64_t size = Get32(head, 0x0C);
-    const std::uint64_t header_size = Get32(head, 0x20);
-    if (!IsBlockSize(block) || method > 1 || header_size < kJsoHeaderSize) {
-        throw CodecError("damaged JSO header");
-    }
-    const std::uint64_t blocks = CeilDiv(size, block);
-    const std::uint64_t index_end = header_size + (blocks + 1) * 4;
-    if (index_end > file_size) {
-        throw CodecError("damaged JSO file: the index does not fit in the file");
-    }
-    std::vector<std::uint32_t> offsets(blocks + 1);  // as in the file: four bytes a block
-    input.ReadAt(header_size, std::span(reinterpret_cast<std::uint8_t*>(offsets.data()),
-                                        offsets.size() * sizeof(std::uint32_t)));
-    for (std::uint64_t i = 0; i <= blocks; ++i) {
-        offsets[i] = le32toh(offsets[i]);
-        if (offsets[i] > file_size || (i == 0 && offsets[i] < index_end) ||
-            (i > 0 &&
-             (offsets[i] < offsets[i - 1] || offsets[i] - offsets[i - 1] > MaxStored(block)))) {
-            throw CodecError("damaged JSO index at block " + std::to_string(i));
-        }
-    }
-    std::array<std::uint8_t, MD5_DIGEST_SIZE> expected_md5{};
-    std::memcpy(expected_md5.data(), head.data() + 0x10, MD5_DIGEST_SIZE);
-    const bool check_md5 = std::any_of(expected_md5.begin(), expected_md5.end(),
-                                       [](std::uint8_t b) { return b != 0; });
+    const JsoIndex index =
+        ReadContainerIndex(input, kJsoHeaderSize, "JISO", "JSO", JsoHeadSize, ParseJsoIndex);
+    const std::uint32_t block = index.block_size;
+    const bool headers = index.block_headers;
+    const std::uint8_t method = index.method;
+    const std::uint64_t size = index.image_size;
+    const std::uint64_t blocks = index.blocks;
+    const std::vector<std::uint32_t>& offsets = index.offsets;
+    const bool check_md5 = index.HasMd5();
 
     OutputFile output(iso_path, input);
     output.Reserve(size);
@@ -259,7 +235,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
     if (check_md5) {
         std::array<std::uint8_t, MD5_DIGEST_SIZE> md5_result{};
         md5_digest(&md5, MD5_DIGEST_SIZE, md5_result.data());
-        if (md5_result != expected_md5) {
+        if (md5_result != index.md5) {
             throw CodecError("damaged JSO file: the MD5 of the image does not match");
         }
     }
