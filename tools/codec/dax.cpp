@@ -252,7 +252,8 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
     std::uint64_t longest_span = 0;
     for (std::uint64_t first = 0; first < frames; first += kFramesPerChunk) {
         const std::uint64_t last = std::min<std::uint64_t>(first + kFramesPerChunk, frames) - 1;
-        longest_span = std::max(longest_span, offsets[last] + lengths[last] - offsets[first]);
+        longest_span =
+            std::max(longest_span, std::uint64_t{offsets[last]} + lengths[last] - offsets[first]);
     }
 
     OutputFile output(iso_path, input);
@@ -261,7 +262,8 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
         const std::uint64_t first = chunk.index * kFramesPerChunk;
         const std::uint64_t count = std::min<std::uint64_t>(kFramesPerChunk, frames - first);
         const std::uint64_t from = offsets[first];
-        const std::uint64_t to = offsets[first + count - 1] + lengths[first + count - 1];
+        const std::uint64_t to =
+            std::uint64_t{offsets[first + count - 1]} + lengths[first + count - 1];
         chunk.input.resize(to - from);
         input.ReadAt(from, chunk.input);
         const std::uint64_t out_len =
