@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codec/codec_error.h"
+#include "common/path_parts.h"
 
 namespace ostrel::codec {
 
@@ -59,18 +60,8 @@ void InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const 
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+using tools::FolderOf;
+using tools::NameOf;
 
 mode_t CreationMode() {
     const mode_t mask = ::umask(0);

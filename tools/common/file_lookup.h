@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/path_parts.h"
+
 namespace ostrel::tools {
 
 // The folder of the running executable, without a trailing slash.
@@ -22,9 +24,7 @@ inline std::string ExecutableFolder() {
     if (n <= 0) {
         return ".";
     }
-    const std::string path(buffer, static_cast<size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return FolderOf(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
 // folder + "/" + the entry called `name`, or one that differs from it only in

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <memory>
 
+#include "common/unique_fd.h"
+
 namespace ostrel::tools {
 
 namespace {
@@ -14,26 +16,10 @@ namespace {
 // Large reads keep the disk streaming; libdeflate's CRC runs far faster than that.
 constexpr std::size_t kReadSize = 4 * 1024 * 1024;
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 Crc32Result FileCrc32(const char* path) {
-    const FileDescriptor file(::open(path, O_RDONLY | O_CLOEXEC));
+    const UniqueFd file(::open(path, O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         return {false, 0, errno};
     }

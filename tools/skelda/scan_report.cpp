@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/unique_fd.h"
+
 namespace ostrel::skelda {
 namespace {
 
@@ -21,27 +23,6 @@ std::string_view ChoiceText(AreaChoice choice) {
     }
     return "";
 }
-
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 bool SameFile(const struct stat& a, const std::string& path) {
     struct stat b {};
@@ -74,7 +55,8 @@ bool WriteScanReport(const std::string& name, std::string_view text,
     };
     // Opened without truncating, so a report name that turns out to be the
     // input loses nothing.
-    Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    tools::UniqueFd fd(
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (fd.get() < 0) {
         return fail(std::strerror(errno));
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive_reader.h"
+#include "common/unique_fd.h"
 #include "entry_names.h"
 #include "exit_codes.h"
 #include "output.h"
@@ -23,22 +24,6 @@ namespace ostrel::unrar {
 namespace {
 
 constexpr std::size_t kCopyBlock = 1024 * 1024;
-
-class Folder {
-  public:
-    explicit Folder(int fd) : fd_(fd) {}
-    ~Folder() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::string WriteFailure(const std::string& target, int error) {
     if (error == ENOSPC || error == EDQUOT) {
@@ -78,7 +63,7 @@ const char* RefusalOf(EntryKind kind) {
 int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine& commandLine,
                const std::string& fileName) {
     std::string error;
-    const Folder folder(OpenDestination(commandLine.destination, error));
+    const tools::UniqueFd folder(OpenDestination(commandLine.destination, error));
     if (folder.get() < 0) {
         PrintError(error);
         return kExitCreate;
