@@ -187,7 +187,14 @@ TEST_F(DaxcrTool, MediaFilesStayUncompressedAndThePhasesReachTheProgram) {
 }
 
 TEST_F(DaxcrTool, VideosAloneLeaveAudioCompressed) {
-    const IsoImage iso = WriteIsoImage(dir_.File("game.iso"), PspDiscEntries(2));
+    // Compressible media, so that only -v can put them in NC areas.
+    std::vector<IsoEntry> entries = PspDiscEntries(2);
+    for (IsoEntry& entry : entries) {
+        if (entry.fill == IsoFill::kRandom) {
+            entry.fill = IsoFill::kText;
+        }
+    }
+    const IsoImage iso = WriteIsoImage(dir_.File("game.iso"), entries);
     const ToolRun run = Daxcr({"-l9", "-v", iso.path, dir_.File("game.dax")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\n2 media files forced"), std::string::npos) << run.output;
@@ -255,6 +262,49 @@ TEST_F(DaxcrTool, SizeLimitSendsIncompressibleFramesToNcAreas) {
         }
     }
     EXPECT_NE(run.output.find("Numbers of NC areas: "), std::string::npos);
+}
+
+// Without -a, a frame deflate cannot shrink goes into an NC area too, where
+// it takes its 8192 bytes instead of 8203 as stored deflate; frames that only
+// look random (a random kilobyte repeated) are still compressed.
+TEST_F(DaxcrTool, FramesDeflateCannotShrinkGoToNcAreas) {
+    std::uint32_t state = 99;
+    const auto noise = [&](std::size_t size) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) {
+            state = state * 1664525u + 1013904223u;
+            c = static_cast<char>(state >> 24);
+        }
+        return bytes;
+    };
+    const std::string text = GameLikeBytes(kFrame).substr(0, 4096);
+    std::string repeated;
+    const std::string kilobyte = noise(1024);
+    for (int i = 0; i < 8; ++i) {
+        repeated += kilobyte;
+    }
+    const std::vector<std::pair<std::string, bool>> frames = {
+        {text + text, false},        {noise(kFrame), true}, {repeated, false},
+        {noise(kFrame), true},       {noise(kFrame), true}, {std::string(kFrame, '\0'), false},
+        {noise(4096) + text, false}, {noise(3000), true},  // a short last frame
+    };
+    std::string image;
+    for (const auto& frame : frames) {
+        image += frame.first;
+    }
+    const std::string iso = dir_.Write("in.iso", image);
+    const ToolRun run = Daxcr({"-l9", iso, dir_.File("out.dax")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Numbers of NC areas: 0003"), std::string::npos) << run.output;
+    const std::string packed = ReadFile(dir_.File("out.dax"));
+    const DaxLayout layout = LayoutOf(packed);
+    for (std::uint32_t f = 0; f < frames.size(); ++f) {
+        EXPECT_EQ(layout.InArea(f), frames[f].second) << "frame " << f;
+    }
+    EXPECT_EQ(ReadDaxWithZlib(packed), image);
+    const ToolRun unpack = Daxcr({"-d", dir_.File("out.dax"), dir_.File("back.iso")});
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.output;
+    EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
 }
 
 TEST_F(DaxcrTool, LibraryOutputIsTheSameForAnyThreadCount) {

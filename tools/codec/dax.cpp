@@ -103,13 +103,12 @@ DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options)
             plan.not_compressed[f] = 1;
         }
     }
-    if (!options.size_limit) {
-        if (options.progress) {
-            options.progress({input.size(), input.size(), 0});
-        }
-        return plan;
-    }
-    const std::size_t limit = std::min<std::size_t>(*options.size_limit, kDaxFrameSize);
+    const std::optional<std::size_t> limit =
+        options.size_limit
+            ? std::optional<std::size_t>(std::min<std::size_t>(*options.size_limit, kDaxFrameSize))
+            : std::nullopt;
+    // A frame deflate cannot shrink is stored plainly in an NC area: as
+    // deflate's stored blocks it would take 11 bytes more.
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t count = ReadFrames(input, frames, chunk);
         chunk.flags.assign(count, 0);
@@ -117,7 +116,9 @@ DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options)
             if (plan.not_compressed[chunk.index * kFramesPerChunk + i]) {
                 continue;  // a media frame already
             }
-            chunk.flags[i] = EstimatedPackedSize(FrameOf(chunk, i), options.level) > limit;
+            const auto frame = FrameOf(chunk, i);
+            chunk.flags[i] = (limit && EstimatedPackedSize(frame, options.level) > *limit) ||
+                             DeflateCannotShrink(frame);
         }
     };
     std::uint64_t done = 0;

@@ -2,12 +2,14 @@
 // zlib-compressed unless it lies in an NC ("not compressed") area.
 //
 // Compression runs in two passes. PlanDaxAreas decides which frames are
-// kept uncompressed: the frames of the given byte ranges (media files), and,
-// with a size limit, every frame whose deflate does not come to that many bytes
-// or less. That pass is a cheap estimate, not a full compression: libdeflate's
-// fastest setting on the whole frame for the slow levels 8 and 9, on a quarter
-// of it (a slice of each sector) below, so the two passes together stay near
-// the cost of one. CompressToDax then compresses the other frames at the level.
+// kept uncompressed: the frames of the given byte ranges (media files), every
+// frame deflate cannot shrink, and, with a size limit, every frame whose
+// deflate does not come to that many bytes or less. That pass is a cheap
+// estimate, not a full compression: libdeflate's fastest setting on the whole
+// frame for the slow levels 8 and 9, on a quarter of it (a slice of each
+// sector) below, and only on noise-like frames for the frames that cannot
+// shrink, so the two passes together stay near the cost of one.
+// CompressToDax then compresses the other frames at the level.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,7 @@ struct DaxPlan {
 
 struct DaxPlanOptions {
     std::vector<ByteRange> keep_ranges;       // frames touching these stay uncompressed
-    std::optional<std::uint32_t> size_limit;  // -a: frames deflating above this stay plain
+    std::optional<std::uint32_t> size_limit;  // -a: frames deflating above this stay plain too
     int level = 9;                            // of the compression to follow
     unsigned threads = 0;
     ProgressCallback progress;

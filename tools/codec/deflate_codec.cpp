@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -111,6 +112,58 @@ void PrepareDeflateStrategy(DeflateStrategy strategy) {
         ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
         ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
     }
+}
+
+namespace {
+
+// Bits per byte of a code made from the byte counts alone. Past 2 KB, one
+// 64-byte line in four is counted: enough to tell noise from anything else.
+double ByteEntropy(std::span<const std::uint8_t> in) {
+    constexpr std::size_t kLine = 64;
+    const std::size_t stride = in.size() > 2048 ? 4 * kLine : kLine;
+    // Four tables, so that runs of one byte do not wait on one counter.
+    std::array<std::array<std::uint32_t, 256>, 4> counts{};
+    std::size_t counted = 0;
+    for (std::size_t at = 0; at < in.size(); at += stride) {
+        const std::size_t end = std::min(in.size(), at + kLine);
+        std::size_t i = at;
+        for (; i + 4 <= end; i += 4) {
+            ++counts[0][in[i]];
+            ++counts[1][in[i + 1]];
+            ++counts[2][in[i + 2]];
+            ++counts[3][in[i + 3]];
+        }
+        for (; i < end; ++i) {
+            ++counts[0][in[i]];
+        }
+        counted += end - at;
+    }
+    double sum = 0;
+    for (std::size_t b = 0; b < 256; ++b) {
+        const std::uint32_t count = counts[0][b] + counts[1][b] + counts[2][b] + counts[3][b];
+        if (count > 0) {
+            sum += count * std::log2(static_cast<double>(count));
+        }
+    }
+    const auto n = static_cast<double>(counted);
+    return std::log2(n) - sum / n;
+}
+
+// Below this, a Huffman code alone saves more than a block header costs.
+constexpr double kNoiseEntropy = 7.5;
+
+}  // namespace
+
+bool DeflateCannotShrink(std::span<const std::uint8_t> in) {
+    if (in.empty() || ByteEntropy(in) < kNoiseEntropy) {
+        return false;
+    }
+    // Noisy byte counts can still hide repeats (a block copied twice): only
+    // a real attempt tells.
+    thread_local std::vector<std::uint8_t> packed;
+    packed.resize(in.size());
+    return LibdeflateCompress(DeflateWrap::kRaw, 1, in, std::span(packed.data(), in.size() - 1)) ==
+           0;
 }
 
 int LibdeflateLevelOf(int level) {

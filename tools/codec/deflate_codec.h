@@ -33,6 +33,11 @@ int LibdeflateLevelOf(int level);
 std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
                          std::span<const std::uint8_t> in, std::span<std::uint8_t> out);
 
+// True when deflate cannot make `in` smaller: its bytes are spread like noise
+// (media, packed data) and libdeflate's fastest setting finds nothing to
+// gain. Cheap on compressible data, which a glance at the byte counts clears.
+bool DeflateCannotShrink(std::span<const std::uint8_t> in);
+
 // Inflates one complete stream into `out`; the size produced, or nothing when
 // the data is damaged or would produce more than out.size() bytes. Bytes left
 // after the end of the stream are allowed (alignment padding).
