@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "ui/readable_colour.h"
 #include "ui/skin_files.h"
 #include "ui/skin_folders.h"
 
@@ -17,21 +17,12 @@ namespace {
 
 const std::string kSkinsRoot = std::string(OSTREL_TEST_BIN_DIR) + "/../share/ostrel/skins";
 
-double Channel(int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
 double Luminance(std::uint32_t colour) {
-    const Rgb rgb = RgbOf(colour);
-    return 0.2126 * Channel(rgb.red) + 0.7152 * Channel(rgb.green) + 0.0722 * Channel(rgb.blue);
+    return RelativeLuminance(RgbOf(colour));
 }
 
 double Contrast(std::uint32_t a, std::uint32_t b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(RgbOf(a), RgbOf(b));
 }
 
 struct Shipped {

@@ -9,6 +9,7 @@
 
 #include "platform/program_paths.h"
 #include "support/temp_dir.h"
+#include "ui/readable_colour.h"
 #include "ui/skin_folders.h"
 
 namespace ostrel {
@@ -180,6 +181,29 @@ TEST_F(SkinFoldersTest, RootsAreTheProgramFolderThenTheInstalledShareFolder) {
     EXPECT_EQ(roots.front(), bin + "/skins");
     EXPECT_EQ(std::filesystem::path(roots.back()).lexically_normal(),
               std::filesystem::path(first_.path() + "/share/ostrel/skins"));
+}
+
+TEST(ReadableColour, KeepsAReadableColourAndReplacesOneThatIsNot) {
+    EXPECT_NEAR(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio({90, 90, 90}, {90, 90, 90}), 1.0, 1e-9);
+    struct Case {
+        Rgb background;
+        Rgb preferred;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {{255, 255, 255}, {0x1D, 0x27, 0x33}, {0x1D, 0x27, 0x33}},     // dark text on white
+        {{0x1E, 0x22, 0x28}, {0xE3, 0xE8, 0xEF}, {0xE3, 0xE8, 0xEF}},  // light on dark
+        {{0x1E, 0x22, 0x28}, {0, 0, 0}, {255, 255, 255}},              // black on dark
+        {{255, 255, 0}, {255, 255, 255}, {0, 0, 0}},                   // white on yellow
+        {{0, 0, 0xFF}, {0, 0, 0x80}, {255, 255, 255}},                 // navy on blue
+    };
+    for (const Case& c : cases) {
+        const Rgb got = ReadableOn(c.background, c.preferred);
+        EXPECT_EQ(got.red, c.expected.red);
+        EXPECT_EQ(got.green, c.expected.green);
+        EXPECT_EQ(got.blue, c.expected.blue);
+    }
 }
 
 }  // namespace
