@@ -308,7 +308,7 @@ QImage PaintAboutBackground(QSize size, const Theme& theme) {
             painter.setBrush(Qt::NoBrush);
             for (qreal r = 40; r <= 118; r += 6) {
                 QColor groove = theme.compress;
-                groove.setAlpha(r > 112 ? 40 : 16);
+                groove.setAlpha(r > 112 ? 32 : 12);
                 painter.setPen(QPen(groove, r > 112 ? 2 : 1));
                 painter.drawEllipse(centre, r, r);
             }
@@ -324,7 +324,7 @@ QImage PaintAboutBackground(QSize size, const Theme& theme) {
             painter.setBrush(Qt::NoBrush);
             for (qreal r = 40; r <= 118; r += 8) {
                 QColor groove = theme.compress;
-                groove.setAlpha(r > 112 ? 55 : 20);
+                groove.setAlpha(r > 112 ? 45 : 16);
                 painter.setPen(QPen(groove, r > 112 ? 1.6 : 1));
                 painter.drawEllipse(centre, r, r);
             }

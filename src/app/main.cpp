@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<ostrel::Shell> shell =
             ostrel::StartShell(ostrel::SystemReminderSources());
         dialogs.SetMainWindow(shell->F_MainForm.get());
+        dialogs.SetSkin(shell->F_Skin.get());
         code = ostrel::RunShell(*shell);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, "Ostrel", QString::fromLocal8Bit(error.what()));

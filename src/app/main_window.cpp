@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -16,7 +15,7 @@
 
 #include "app/job_control.h"
 #include "app/pages.h"
-#include "app/skin_list.h"
+#include "app/skin_tab.h"
 #include "engine/tool_set.h"
 #include "i18n/catalogue.h"
 #include "i18n/widgets/apply_texts.h"
@@ -24,20 +23,12 @@
 #include "settings/settings_file.h"
 #include "settings/widgets/settings_controls.h"
 #include "ui/dialogs.h"
-#include "ui/widgets/picture_button.h"
 
 namespace ostrel {
 
 namespace {
 
 constexpr int kHintHidePauseMs = 7500;
-
-void SelectEntry(QComboBox& combo, const QString& entry) {
-    const int index = combo.findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0) {
-        combo.setCurrentIndex(index);
-    }
-}
 
 }  // namespace
 
@@ -95,12 +86,6 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     controls_.dotsTimer = dotsTimer_;
     controls_.gridTimer = gridTimer_;
 
-    connect(controls_.options.preview, &PictureButton::clicked, this,
-            &TF_MainForm::Options_Panel_PreviewClick);
-    QComboBox* skins = controls_.options.skins;
-    connect(skins, &QComboBox::activated, this,
-            [this, skins] { emit skinChanged(skins->currentText()); });
-
     resize(sizeHint().expandedTo(QSize(920, 680)));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -131,20 +116,14 @@ bool TF_MainForm::FormCreate(const ReminderSources& reminder) {
 }
 
 void TF_MainForm::FormShow() {
-    QComboBox* skins = controls_.options.skins;
-    skins->clear();
-    for (const std::string& entry : SkinEntries()) {
-        skins->addItem(QString::fromStdString(entry));
+    if (skins_ == nullptr) {
+        return;
     }
-    SelectEntry(*skins, kDefaultSkinEntry);
-    if (const std::optional<LanguageLine> line = ReadLanguageLine()) {
-        SelectEntry(*skins, " " + QString::fromStdString(line->skinName));
-    }
-    emit skinChanged(skins->currentText());
-    Options_Panel_PreviewClick();
+    const std::optional<LanguageLine> line = ReadLanguageLine();
+    skins_->Start(line ? line->skinName : std::string());
 }
 
-void TF_MainForm::Options_Panel_PreviewClick() {
+void TF_MainForm::RebuildCreditLabels() {
     // One pixel higher than the texts lay them out.
     credits_->Rebuild(224, CreditLinkColour());
 }

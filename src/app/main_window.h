@@ -17,6 +17,7 @@ namespace ostrel {
 class CreditLabels;
 class JobControl;
 struct QuitRequest;
+class SkinTab;
 
 class TF_MainForm : public QMainWindow {
     Q_OBJECT
@@ -29,7 +30,7 @@ class TF_MainForm : public QMainWindow {
     // batch list and grid, and checks the tool set. False when a tool is
     // missing: the program is ending and nothing will be saved.
     bool FormCreate(const ReminderSources& reminder);
-    // Fills the skin list and selects the saved skin (first show only).
+    // Fills the skin list and applies the saved skin (first show only).
     void FormShow();
 
     // Where the close learns about running work (null: nothing runs) and
@@ -38,11 +39,13 @@ class TF_MainForm : public QMainWindow {
         jobs_ = jobs;
         quit_ = quit;
     }
+    // What lists and applies the skins when the window is first shown.
+    void SetSkinTab(SkinTab* skins) { skins_ = skins; }
     // The tool check failed: closing saves nothing.
     bool Terminating() const { return terminating_; }
 
     // Rebuilds the translator credits after a skin was applied.
-    void Options_Panel_PreviewClick();
+    void RebuildCreditLabels();
 
     // The About page's translator credits.
     CreditLabels& Credits() { return *credits_; }
@@ -56,10 +59,6 @@ class TF_MainForm : public QMainWindow {
     QTextEdit* RE_Debug() const { return debugView_; }
     QTimer* Timer_PetitsPoints() const { return dotsTimer_; }
     QTimer* Timer_RefreshStringGrid() const { return gridTimer_; }
-
-  signals:
-    // The selected skin changed (the skin loader listens).
-    void skinChanged(const QString& entry);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +77,7 @@ class TF_MainForm : public QMainWindow {
     QTimer* gridTimer_;
     JobControl* jobs_ = nullptr;
     QuitRequest* quit_ = nullptr;
+    SkinTab* skins_ = nullptr;
     bool terminating_ = false;
     bool shown_ = false;
 };

@@ -55,17 +55,20 @@ BannerControls BuildBanner(QWidget* banner) {
     big.setPointSize(26);
     big.setBold(true);
     title->setFont(big);
-    title->setStyleSheet("color: white;");
     title->adjustSize();
     title->move((380 - title->width()) / 2, 18);
     QLabel* version = MakeLabel(middle, "L_Version",
                                 QString::fromUtf8(kBannerVersion.data(), kBannerVersion.size()));
-    version->setStyleSheet("color: white;");
     version->adjustSize();
     version->move(300, 10);
     QLabel* mail = LinkLabel(middle, "L_Mail", QString::fromStdString(ContactAddress()));
-    mail->setStyleSheet("color: white;");
     mail->adjustSize();
+    // White on the built-in banner; a skin gives them its text and link colours.
+    for (QLabel* label : {title, version, mail}) {
+        QPalette white = label->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(white);
+    }
     mail->move((380 - mail->width()) / 2, 72);
     row->addStretch();
     row->addWidget(left);

@@ -223,6 +223,7 @@ struct OptionsPageControls {
     PathEdit csoFolder;                      // LE_Options_RepCso
     QToolButton* chooseCsoFolder = nullptr;  // BB_Options_Cso
     PathEdit tempFolder;                     // LE_Options_RepTemp (kept only as a setting)
+    QToolButton* chooseTemp = nullptr;       // BB_Options_Temp (hidden with it)
     QComboBox* pspDrive = nullptr;           // CB_Options_LettrePSP
     QPushButton* detectPsp = nullptr;        // B_Options_Detecter
     PathEdit pspIsoFolder;                   // LE_Options_RepIsoPsp

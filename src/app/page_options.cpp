@@ -292,10 +292,9 @@ QGroupBox* FoldersGroup(QWidget* page, OptionsPageControls& c) {
     c.csoFolder = folderEdit("LE_Options_RepCso", "BB_Options_Cso", c.chooseCsoFolder);
     grid->addWidget(c.csoFolder.box, 1, 0);
     // Kept only as a setting: no job uses a temporary folder.
-    QToolButton* temporaryButton = nullptr;
-    c.tempFolder = folderEdit("LE_Options_RepTemp", "BB_Options_Temp", temporaryButton);
+    c.tempFolder = folderEdit("LE_Options_RepTemp", "BB_Options_Temp", c.chooseTemp);
     c.tempFolder.edit->hide();
-    temporaryButton->hide();
+    c.chooseTemp->hide();
     c.tempFolder.box->hide();
 
     auto* psp = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "app/U_skelda.h"
 #include "app/job_pages.h"
 #include "app/main_window.h"
+#include "app/skin_tab.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
 #include "batch/widgets/U_wait.h"
@@ -105,6 +106,14 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
                                               shell->F_VUMeter.get(), shell->F_Results.get()},
                                    shell->quit);
     mainForm.SetJobControl(shell->jobs.get(), &shell->quit);
+    shell->skins = std::make_unique<SkinTab>(
+        mainForm.Controls(), *shell->F_Skin,
+        std::vector<QWidget*>{&mainForm, shell->F_Skelda.get(), shell->F_Detach.get(),
+                              shell->F_Drive.get(), shell->F_Fichiers.get(), shell->F_Langue.get(),
+                              shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_Results.get(),
+                              shell->F_VUMeter.get(), shell->F_Wait.get()},
+        [&mainForm] { mainForm.RebuildCreditLabels(); });
+    mainForm.SetSkinTab(shell->skins.get());
     MainFormControls& controls = mainForm.Controls();
     chooser.SetMainForm(&mainForm, controls.pages, controls.options.languageSlot);
     ConnectFirstLine(chooser, mainForm);

@@ -11,6 +11,7 @@
 namespace ostrel {
 
 class JobPages;
+class SkinTab;
 class TF_Detach;
 class TF_Drive;
 class TF_Fichiers;
@@ -48,6 +49,8 @@ struct Shell {
     std::unique_ptr<TF_Skin> F_Skin;
     // The Compression and Decompression pages' jobs.
     std::unique_ptr<JobPages> jobs;
+    // The skin list and the application of a skin to every window.
+    std::unique_ptr<SkinTab> skins;
     // A tool is missing: the run loop ends at once and nothing is saved.
     bool terminating = false;
 };

@@ -201,6 +201,7 @@ std::vector<Handle> Handles(const MainFormControls& c) {
         {c.options.pspDrive, "CB_Options_LettrePSP"},
         {c.options.detectPsp, "B_Options_Detecter"},
         {c.options.choosePspFolder, "BB_Options_RepIsoPsp"},
+        {c.options.chooseTemp, "BB_Options_Temp"},
         // About and system pages.
         {c.about.page, "TS_Apropos"},
         {c.about.background, "I_Propos"},

@@ -72,6 +72,21 @@ class ShellTest : public ::testing::Test {
         }
     }
 
+    // A whole skin, copied from one the build painted, under `name`.
+    std::string AddShippedSkin(const char* shipped, const std::string& name) const {
+        const std::filesystem::path target =
+            std::filesystem::path(folder_.path()) / "skins" / name;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy(ShippedSkinsFolder() + "/" + shipped, target,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        return target.string();
+    }
+
+    static std::string ShippedSkinsFolder() {
+        return std::string(OSTREL_TEST_BIN_DIR) + "/../share/ostrel/skins";
+    }
+
     void WriteSettings(const std::string& content) const { folder_.Write("vorn.ini", content); }
 
     std::string SettingsFile() const { return folder_.File("vorn.ini"); }

@@ -28,6 +28,7 @@ class TextsTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         InstallTools();
+        AddShippedSkin("tovesk3", "tovesk3");
         WriteSettings("0 0 0  tovesk3  \n");
         Start();
     }

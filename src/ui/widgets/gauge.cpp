@@ -1,7 +1,10 @@
 #include "ui/widgets/gauge.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
+
+#include "ui/widgets/skin_palette.h"
 
 namespace ostrel {
 
@@ -44,7 +47,7 @@ void TCGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, kind_ == Kind::kPie);
     const QRect area = rect().adjusted(0, 0, -1, -1);
-    const QString text = QString::number(progress_) + "%";
+    const QString label = QString::number(progress_) + "%";
     if (kind_ == Kind::kPie) {
         const int side = std::min(area.width(), area.height());
         const QRect circle(area.x() + (area.width() - side) / 2,
@@ -56,7 +59,13 @@ void TCGauge::paintEvent(QPaintEvent*) {
         // Clockwise from twelve o'clock, in sixteenths of a degree.
         painter.drawPie(circle, 90 * 16, -progress_ * 360 * 16 / 100);
     } else {
-        painter.setPen(palette().color(QPalette::Mid));
+        // The frame follows the text colour, so it shows on dark skins too.
+        const QColor text = palette().color(QPalette::WindowText);
+        QColor frame = background_;
+        frame.setRed((frame.red() + text.red()) / 2);
+        frame.setGreen((frame.green() + text.green()) / 2);
+        frame.setBlue((frame.blue() + text.blue()) / 2);
+        painter.setPen(frame);
         painter.setBrush(background_);
         painter.drawRect(area);
         QRect filled = area.adjusted(1, 1, 0, 0);
@@ -67,10 +76,20 @@ void TCGauge::paintEvent(QPaintEvent*) {
             filled.setTop(filled.bottom() - height + 1);
         }
         painter.fillRect(filled, foreground_);
+        if (showText_) {
+            // Black where black reads, else white: over the fill and over the rest.
+            painter.setClipRegion(QRegion(rect()).subtracted(filled));
+            painter.setPen(ReadableOn(background_, Qt::black));
+            painter.drawText(rect(), Qt::AlignCenter, label);
+            painter.setClipRect(filled);
+            painter.setPen(ReadableOn(foreground_, Qt::black));
+            painter.drawText(rect(), Qt::AlignCenter, label);
+        }
+        return;
     }
     if (showText_) {
-        painter.setPen(Qt::black);
-        painter.drawText(rect(), Qt::AlignCenter, text);
+        painter.setPen(ReadableOn(progress_ < 50 ? background_ : foreground_, Qt::black));
+        painter.drawText(rect(), Qt::AlignCenter, label);
     }
 }
 

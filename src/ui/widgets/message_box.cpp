@@ -8,6 +8,8 @@
 #include <map>
 
 #include "i18n/catalogue.h"
+#include "ui/widgets/skin_palette.h"
+#include "ui/widgets/skin_window.h"
 
 namespace ostrel {
 
@@ -59,6 +61,10 @@ void CentreOn(QWidget* box, const QWidget* on) {
 
 }  // namespace
 
+void QtDialogs::SetSkin(TF_Skin* skin) {
+    skin_ = skin;
+}
+
 int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
     if (QApplication::instance() == nullptr) {
         return kResultFailed;
@@ -68,6 +74,9 @@ int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
                     QString::fromStdString(text), QMessageBox::NoButton,
                     active != nullptr ? active : mainWindow_);
     box.setObjectName("MessageBox");
+    if (skin_ != nullptr) {
+        box.setPalette(SkinPalette(skin_->Colours()));
+    }
     const std::string captions = CatalogueText(282);
     static constexpr std::array<MsgButton, 11> order = {
         kBtnYes,    kBtnNo,  kBtnOk,      kBtnCancel,   kBtnAbort, kBtnRetry,

@@ -2,21 +2,27 @@
 // captioned from the catalogue.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/dialogs.h"
 
 namespace ostrel {
 
+class TF_Skin;
+
 class QtDialogs final : public Dialogs {
   public:
     // `mainWindow` is where boxes are centred first (may be null).
     explicit QtDialogs(QWidget* mainWindow = nullptr) : mainWindow_(mainWindow) {}
     void SetMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+    // Boxes take the skin's colours (window and text) from `skin`, when set.
+    void SetSkin(TF_Skin* skin);
     int Message(const std::string& text, int kind, unsigned buttons) override;
 
   private:
     QWidget* mainWindow_;
+    QPointer<TF_Skin> skin_;
 };
 
 }  // namespace ostrel

@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <array>
 
+#include "ui/skin_files.h"
+
 namespace ostrel {
 
 namespace {
@@ -21,36 +23,6 @@ struct ColourRow {
 QColor ButtonFace() {
     return QApplication::palette().color(QPalette::Button);
 }
-
-struct PictureRow {
-    const char* holder;
-    const char* fileName;
-    int width;
-    int height;
-};
-
-constexpr std::array<PictureRow, 20> kPictures = {{
-    {"Image1", "vorn_logo_g.png", 100, 100},
-    {"Image2", "vorn_logo_d.png", 100, 100},
-    {"Image3", "vorn_baniere.png", 380, 100},
-    {"PNGChargerF", "vorn_open.png", 22, 22},
-    {"PNGSauverF", "vorn_save.png", 22, 22},
-    {"PNGChargerD", "vorn_dirs.png", 22, 22},
-    {"PNGCompresser", "vorn_compress.png", 200, 74},
-    {"PNGDecompresser", "vorn_decompress.png", 200, 74},
-    {"PNGBatcher", "vorn_batch.png", 200, 74},
-    {"PNGCompG", "vorn_compress_gris.png", 200, 74},
-    {"PNGDecompG", "vorn_decompress_gris.png", 200, 74},
-    {"PNGBatchG", "vorn_batch_gris.png", 200, 74},
-    {"PNGStop", "vorn_stop.png", 74, 74},
-    {"PNGStopG", "vorn_stop_gris.png", 74, 74},
-    {"PNGPause", "vorn_pause.png", 48, 74},
-    {"PNGPauseG", "vorn_pause_gris.png", 48, 74},
-    {"PNGPlay", "vorn_play.png", 48, 74},
-    {"PNGPlayG", "vorn_play_gris.png", 48, 74},
-    {"Image19", "vorn_fond.png", 562, 440},
-    {"PNGCPU", "vorn_CPU.png", 22, 22},
-}};
 
 QPixmap Greyed(const QPixmap& picture) {
     QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -161,12 +133,8 @@ QPixmap BuiltInPicture(const QString& holder, QSize size) {
 }
 
 QPixmap BuiltInPicture(const QString& holder) {
-    for (const PictureRow& row : kPictures) {
-        if (holder == QLatin1String(row.holder)) {
-            return BuiltInPicture(holder, QSize(row.width, row.height));
-        }
-    }
-    return {};
+    const SkinPictureFile* row = FindSkinPicture(holder.toStdString());
+    return row != nullptr ? BuiltInPicture(holder, QSize(row->width, row->height)) : QPixmap();
 }
 
 TF_Skin::TF_Skin(QWidget* parent) : QWidget(parent) {
@@ -186,6 +154,7 @@ TF_Skin::TF_Skin(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 8; ++i) {
         const QString n = QString::number(i + 1);
         auto* slot = new SkinColour("ColorDialog" + n, colours[static_cast<size_t>(i)].start, this);
+        colours_[static_cast<size_t>(i)] = slot;
         auto* swatch = new QLabel(QString::fromUtf8(colours[static_cast<size_t>(i)].swatch), this);
         swatch->setObjectName("Panel" + n);
         swatch->setAutoFillBackground(true);
@@ -199,10 +168,9 @@ TF_Skin::TF_Skin(QWidget* parent) : QWidget(parent) {
         grid->addWidget(swatch, i, 0);
     }
     int row = 0;
-    for (const PictureRow& picture : kPictures) {
+    for (const SkinPictureFile& picture : kSkinPictures) {
         AddPicture(picture.holder, picture.fileName, QSize(picture.width, picture.height));
-        auto* holder = findChild<QLabel*>(picture.holder);
-        grid->addWidget(holder, row % 10, 1 + row / 10);
+        grid->addWidget(pictures_.back(), row % 10, 1 + row / 10);
         ++row;
     }
 }
@@ -212,6 +180,16 @@ void TF_Skin::AddPicture(const QString& holder, const QString& fileName, QSize s
     label->setObjectName(holder);
     label->setToolTip(fileName);
     label->setPixmap(BuiltInPicture(holder, size));
+    pictures_.push_back(label);
+}
+
+QLabel* TF_Skin::PictureHolder(const QString& holder) const {
+    for (QLabel* label : pictures_) {
+        if (label->objectName() == holder) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 QColor TF_Skin::Colour(int index) const {
@@ -220,17 +198,30 @@ QColor TF_Skin::Colour(int index) const {
 }
 
 SkinColour* TF_Skin::ColourSlot(int index) const {
-    return findChild<SkinColour*>("ColorDialog" + QString::number(index),
-                                  Qt::FindDirectChildrenOnly);
+    return index >= 1 && index <= 8 ? colours_[static_cast<size_t>(index - 1)] : nullptr;
+}
+
+void TF_Skin::SetColour(int index, QColor colour) {
+    if (SkinColour* slot = ColourSlot(index)) {
+        slot->SetColor(colour);
+    }
+}
+
+void TF_Skin::SetFileColour(int index, std::uint32_t colour) {
+    SetColour(index, FromSkinColour(colour));
+}
+
+SkinColours TF_Skin::Colours() const {
+    return {Colour(1), Colour(2), Colour(3), Colour(4), Colour(5), Colour(6), Colour(7), Colour(8)};
 }
 
 QPixmap TF_Skin::Picture(const QString& holder) const {
-    const auto* label = findChild<QLabel*>(holder, Qt::FindDirectChildrenOnly);
+    const QLabel* label = PictureHolder(holder);
     return label != nullptr ? label->pixmap() : QPixmap();
 }
 
 void TF_Skin::SetPicture(const QString& holder, const QPixmap& picture) {
-    if (auto* label = findChild<QLabel*>(holder, Qt::FindDirectChildrenOnly)) {
+    if (QLabel* label = PictureHolder(holder)) {
         label->setPixmap(picture);
     }
 }

@@ -5,6 +5,11 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ui/widgets/skin_palette.h"
 
 class QLabel;
 
@@ -36,6 +41,10 @@ class TF_Skin : public QWidget {
     // Colour 1..8; an invalid colour outside that range.
     QColor Colour(int index) const;
     SkinColour* ColourSlot(int index) const;
+    void SetColour(int index, QColor colour);
+    // A colour as the skin files write it (0x00BBGGRR or a system colour).
+    void SetFileColour(int index, std::uint32_t colour);
+    SkinColours Colours() const;
     // A picture by its holder's name ("PNGCompresser", "Image1", ...); a
     // null pixmap for an unknown name.
     QPixmap Picture(const QString& holder) const;
@@ -43,6 +52,10 @@ class TF_Skin : public QWidget {
 
   private:
     void AddPicture(const QString& holder, const QString& fileName, QSize size);
+    QLabel* PictureHolder(const QString& holder) const;
+
+    std::array<SkinColour*, 8> colours_{};
+    std::vector<QLabel*> pictures_;
 };
 
 // The pictures built into the program, used until a skin replaces them, at
