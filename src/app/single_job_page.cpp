@@ -385,11 +385,13 @@ void SingleJobPage::FollowJobOnMeter(const tache* job) {
     if (meter == nullptr) {
         return;
     }
-    meter->Caption(2)->setText(
-        QString::fromStdString(job != nullptr ? FormatNameOfCode(job->formatCode)
-                                              : CatalogueText(Msg::kIdleProcessCaption)));
-    meter->Gauge(2)->setToolTip(QString::fromStdString(
-        job != nullptr ? job->inputPath : CatalogueText(Msg::kIdleProcessHint)));
+    // A single-file job always takes the meter's first slot; at its end the
+    // slot empties if it still follows this job.
+    if (job != nullptr) {
+        meter->Follow(MeterSlot::kA, *job);
+    } else if (job_) {
+        meter->Release(*job_);
+    }
 }
 
 void SingleJobPage::FinishSingleJob() {

@@ -1,13 +1,30 @@
 #include "devices/widgets/U_vumeter.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/formats.h"
+#include "engine/tache.h"
+#include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "ui/widgets/gauge.h"
 
 namespace ostrel {
+
+namespace {
+
+// Where the window opens, relative to the mouse pointer.
+constexpr QPoint kPointerOffset(64, 32);
+
+int ToolLoad(CCpuUsage& sampler, const tache* job, int processors) {
+    const pid_t pid = job != nullptr ? job->toolPid.load() : 0;
+    return sampler.ProcessCpuLoad(pid) / processors;
+}
+
+}  // namespace
 
 TF_VUMeter::TF_VUMeter(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
@@ -20,15 +37,17 @@ TF_VUMeter::TF_VUMeter(QWidget* parent)
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(18);  // gauges 50 pixels apart from left to left
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 0; i < 3; ++i) {
         auto* gauge = new TCGauge(TCGauge::Kind::kVerticalBar, panel);
-        gauge->setObjectName("CG_VUMeter" + QString::number(i));
+        gauge->setObjectName("CG_VUMeter" + QString::number(i + 1));
         gauge->setFixedSize(32, 102);
         auto* label = new QLabel(panel);
-        label->setObjectName("L_VUMeter" + QString::number(i));
+        label->setObjectName("L_VUMeter" + QString::number(i + 1));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        grid->addWidget(gauge, 0, i - 1, Qt::AlignHCenter);
-        grid->addWidget(label, 1, i - 1, Qt::AlignHCenter);
+        grid->addWidget(gauge, 0, i, Qt::AlignHCenter);
+        grid->addWidget(label, 1, i, Qt::AlignHCenter);
+        gauges_[static_cast<std::size_t>(i)] = gauge;
+        captions_[static_cast<std::size_t>(i)] = label;
     }
     // The third gauge follows a second batch task; none at start.
     Gauge(3)->hide();
@@ -40,6 +59,7 @@ TF_VUMeter::TF_VUMeter(QWidget* parent)
 
     timerVU_->setObjectName("TimerVU");
     timerVU_->setInterval(1000);
+    connect(timerVU_, &QTimer::timeout, this, &TF_VUMeter::TimerVUTimer);
     // Two more timers of the form that stay off.
     for (const char* name : {"TimerVUMeter", "Timer1"}) {
         auto* idle = new QTimer(this);
@@ -47,12 +67,77 @@ TF_VUMeter::TF_VUMeter(QWidget* parent)
     }
 }
 
-TCGauge* TF_VUMeter::Gauge(int index) const {
-    return findChild<TCGauge*>("CG_VUMeter" + QString::number(index));
+void TF_VUMeter::Follow(MeterSlot slot, const tache& job) {
+    (slot == MeterSlot::kA ? slotA_ : slotB_) = &job;
+    ShowSlot(slot);
 }
 
-QLabel* TF_VUMeter::Caption(int index) const {
-    return findChild<QLabel*>("L_VUMeter" + QString::number(index));
+MeterSlot TF_VUMeter::FollowInFreeSlot(const tache& job) {
+    const MeterSlot slot = slotA_ == nullptr ? MeterSlot::kA : MeterSlot::kB;
+    Follow(slot, job);
+    return slot;
+}
+
+void TF_VUMeter::Release(const tache& job) {
+    if (slotA_ == &job) {
+        Empty(MeterSlot::kA);
+    }
+    if (slotB_ == &job) {
+        Empty(MeterSlot::kB);
+    }
+}
+
+void TF_VUMeter::Empty(MeterSlot slot) {
+    (slot == MeterSlot::kA ? slotA_ : slotB_) = nullptr;
+    ShowSlot(slot);
+}
+
+const tache* TF_VUMeter::SlotJob(MeterSlot slot) const {
+    return slot == MeterSlot::kA ? slotA_ : slotB_;
+}
+
+void TF_VUMeter::ShowSlot(MeterSlot slot) {
+    const int index = slot == MeterSlot::kA ? 2 : 3;
+    const tache* job = SlotJob(slot);
+    if (job != nullptr) {
+        Caption(index)->setText(QString::fromStdString(FormatNameOfCode(job->formatCode)));
+        Gauge(index)->setToolTip(QString::fromStdString(job->inputPath));
+    } else {
+        Caption(index)->setText(QString::fromStdString(CatalogueText(Msg::kIdleProcessCaption)));
+        Gauge(index)->setToolTip(QString::fromStdString(CatalogueText(Msg::kIdleProcessHint)));
+    }
+    if (slot == MeterSlot::kB) {
+        Gauge(3)->setVisible(job != nullptr);
+        Caption(3)->setVisible(job != nullptr);
+    }
+}
+
+void TF_VUMeter::ShowNearPointer() {
+    move(QCursor::pos() - kPointerOffset);
+    show();
+    raise();
+}
+
+void TF_VUMeter::TimerVUTimer() {
+    const int processors = ProcessorCount();
+    Gauge(1)->SetProgress(totalSampler_.TotalCpuLoad());
+    Gauge(2)->SetProgress(ToolLoad(slotASampler_, slotA_, processors));
+    // Slot B's sampler reads at every tick, also while its gauge is hidden,
+    // so that its previous value stays current.
+    const int slotBLoad = ToolLoad(slotBSampler_, slotB_, processors);
+    Gauge(3)->setVisible(slotB_ != nullptr);
+    Caption(3)->setVisible(slotB_ != nullptr);
+    Gauge(3)->SetProgress(slotBLoad);
+}
+
+void TF_VUMeter::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    timerVU_->start();
+}
+
+void TF_VUMeter::hideEvent(QHideEvent* event) {
+    timerVU_->stop();
+    QDialog::hideEvent(event);
 }
 
 }  // namespace ostrel

@@ -1,7 +1,21 @@
-// The CPU meter window: total load and the load of up to two jobs' tools.
+// The CPU meter window: the machine's total load and the load of the tools of
+// up to two running jobs, refreshed once a second while the window is shown.
+//
+// The job engine tells the meter which jobs to follow:
+//   meter.Follow(MeterSlot::kA, job);     // a single-file job: always slot A
+//   meter.FollowInFreeSlot(job);          // a batch task: A when free, else B
+//   ...
+//   meter.Release(job);                   // the job ended: its slot empties
+// A slot reads its job's tool process id at every tick (the id arrives after
+// the job starts); the job record must outlive its slot, so release it before
+// the record goes. Slot A without a job shows the machine's idle share; the
+// third gauge is shown only while slot B holds a job.
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+#include "devices/cpu_usage.h"
 
 class QLabel;
 class QTimer;
@@ -9,6 +23,9 @@ class QTimer;
 namespace ostrel {
 
 class TCGauge;
+class tache;
+
+enum class MeterSlot { kA, kB };
 
 class TF_VUMeter : public QDialog {
     Q_OBJECT
@@ -16,12 +33,42 @@ class TF_VUMeter : public QDialog {
   public:
     explicit TF_VUMeter(QWidget* parent = nullptr);
 
-    TCGauge* Gauge(int index) const;  // 1..3
-    QLabel* Caption(int index) const;
+    // Slot `slot` follows `job` (replacing what it followed); its gauge is
+    // labelled with the job's format name and hinted with its input path.
+    void Follow(MeterSlot slot, const tache& job);
+    // Slot A when it is empty, else slot B; returns the slot taken.
+    MeterSlot FollowInFreeSlot(const tache& job);
+    // The slot that follows `job` becomes empty; nothing when none does.
+    void Release(const tache& job);
+    void Empty(MeterSlot slot);
+    const tache* SlotJob(MeterSlot slot) const;
+
+    // Places the window 64 pixels left of and 32 above the mouse pointer and
+    // shows it (the meter buttons of the job pages).
+    void ShowNearPointer();
+
+    // One refresh of the three gauges (the timer's tick).
+    void TimerVUTimer();
+
+    TCGauge* Gauge(int index) const { return gauges_.at(static_cast<std::size_t>(index - 1)); }
+    QLabel* Caption(int index) const { return captions_.at(static_cast<std::size_t>(index - 1)); }
     QTimer* TimerVU() const { return timerVU_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
+    void ShowSlot(MeterSlot slot);
+
+    std::array<TCGauge*, 3> gauges_{};
+    std::array<QLabel*, 3> captions_{};
     QTimer* timerVU_;
+    CCpuUsage totalSampler_;
+    CCpuUsage slotASampler_;
+    CCpuUsage slotBSampler_;
+    const tache* slotA_ = nullptr;
+    const tache* slotB_ = nullptr;
 };
 
 }  // namespace ostrel
