@@ -160,8 +160,8 @@ int CCpuUsage::TotalCpuLoad() {
         }
         return 0;
     }
-    const double idleShare = static_cast<double>(idle - previousValue_) /
-                             static_cast<double>(total - previousTime_);
+    const double idleShare =
+        static_cast<double>(idle - previousValue_) / static_cast<double>(total - previousTime_);
     previousValue_ = idle;
     previousTime_ = total;
     const int load = static_cast<int>((1.0 - idleShare) * 100.0 + 0.5);

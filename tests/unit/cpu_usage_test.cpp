@@ -1,19 +1,19 @@
 #include "devices/cpu_usage.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 
-#include "platform/process.h"
+#include "support/busy_process.h"
 #include "support/temp_dir.h"
 
 namespace ostrel {
 namespace {
 
+using test::BusyProcess;
 using test::TempDir;
 
 std::string StatLine(uint64_t user, uint64_t idle, uint64_t system = 0, uint64_t iowait = 0) {
@@ -137,29 +137,6 @@ TEST_F(FakeProcTest, NoProcFolderReadsZero) {
     EXPECT_EQ(sampler.ProcessCpuLoad(0), 0);
     EXPECT_EQ(sampler.ProcessCpuLoad(1), 0);
 }
-
-// A process that keeps one processor busy until it is killed.
-class BusyProcess {
-  public:
-    BusyProcess() {
-        const std::string argv[] = {"/bin/sh", "-c", "while :; do :; done"};
-        std::string error;
-        process_ = SpawnProcess(argv, {}, &error);
-        EXPECT_TRUE(process_) << error;
-    }
-    ~BusyProcess() { Stop(); }
-    pid_t Pid() const { return process_ ? process_->pid : -1; }
-    void Stop() {
-        if (process_ && process_->pidFd.valid()) {
-            SignalProcess(process_->pidFd.get(), SIGKILL);
-            WaitForExit(process_->pidFd.get());
-            process_->pidFd.Reset();
-        }
-    }
-
-  private:
-    std::optional<SpawnedProcess> process_;
-};
 
 TEST(CpuUsageRealTest, ABusyProcessReadsZeroThenItsLoad) {
     BusyProcess busy;
