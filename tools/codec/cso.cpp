@@ -66,6 +66,7 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
                                    options.cancel};
     static const std::array<std::uint8_t, kCsoBlockSize> kZeros{};
     PrepareDeflateStrategy(options.strategy);
+    const int libdeflate_level = CsoLibdeflateLevelOf(options.level);
 
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kBlocksPerChunk;
@@ -95,8 +96,9 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
                     block_len - 1,
                     block_len * static_cast<std::size_t>(options.threshold_percent) / 100);
                 if (keep_limit > 0) {
-                    packed = DeflateBlock(DeflateWrap::kRaw, options.level, options.strategy, block,
-                                          std::span(chunk.output.data() + at, keep_limit));
+                    packed = DeflateWithLibdeflateLevel(
+                        DeflateWrap::kRaw, libdeflate_level, options.strategy, block,
+                        std::span(chunk.output.data() + at, keep_limit));
                 }
             }
             if (packed == 0) {

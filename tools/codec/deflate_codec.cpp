@@ -173,12 +173,26 @@ int LibdeflateLevelOf(int level) {
     return kLevels.at(static_cast<std::size_t>(std::clamp(level, 0, 9)));
 }
 
-std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
-                         std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
+int CsoLibdeflateLevelOf(int level) {
+    // Measured on a game-like image: libdeflate 6 is 0.7 % above 10 and three
+    // and a half times as fast; 1 was 2 % above. Between 6 and 10 the steps
+    // are small, so two of our levels share each.
+    static constexpr std::array<int, 10> kLevels = {6, 6, 6, 7, 7, 8, 8, 9, 9, 10};
+    return kLevels.at(static_cast<std::size_t>(std::clamp(level, 0, 9)));
+}
+
+std::size_t DeflateWithLibdeflateLevel(DeflateWrap wrap, int libdeflate_level,
+                                       DeflateStrategy strategy, std::span<const std::uint8_t> in,
+                                       std::span<std::uint8_t> out) {
     if (strategy == DeflateStrategy::kOptimized) {
         return OptimizedCompress(wrap, in, out);
     }
-    return LibdeflateCompress(wrap, LibdeflateLevelOf(level), in, out);
+    return LibdeflateCompress(wrap, std::clamp(libdeflate_level, 1, 12), in, out);
+}
+
+std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
+                         std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
+    return DeflateWithLibdeflateLevel(wrap, LibdeflateLevelOf(level), strategy, in, out);
 }
 
 std::optional<std::size_t> InflateBlock(DeflateWrap wrap, std::span<const std::uint8_t> in,

@@ -24,12 +24,24 @@ enum class DeflateStrategy {
 // compress start (it changes the allocator's settings).
 void PrepareDeflateStrategy(DeflateStrategy strategy);
 
-// The libdeflate level that our level 1..9 stands for.
+// The libdeflate level that our level 1..9 stands for in DAX and JSO.
 int LibdeflateLevelOf(int level);
 
-// Compresses `in` into `out`; returns the compressed size, or 0 when the
-// result does not fit in out.size() bytes (give out the largest size worth
-// keeping). Deterministic: the same input always gives the same bytes.
+// The same for CSO, whose levels all use libdeflate's lazy or near-optimal
+// matching: on 2 KB blocks its greedy levels lose several percent on
+// executables, and 1 still runs at least twice as fast as 9.
+int CsoLibdeflateLevelOf(int level);
+
+// Compresses `in` into `out` with libdeflate at `libdeflate_level` (1..12);
+// returns the compressed size, or 0 when the result does not fit in
+// out.size() bytes (give out the largest size worth keeping). kOptimized
+// ignores the level. Deterministic: the same input always gives the same
+// bytes.
+std::size_t DeflateWithLibdeflateLevel(DeflateWrap wrap, int libdeflate_level,
+                                       DeflateStrategy strategy, std::span<const std::uint8_t> in,
+                                       std::span<std::uint8_t> out);
+
+// The same at our level 1..9, as LibdeflateLevelOf maps it.
 std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
                          std::span<const std::uint8_t> in, std::span<std::uint8_t> out);
 

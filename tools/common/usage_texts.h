@@ -13,7 +13,8 @@ inline constexpr std::string_view kCisoUsage =
     "Usage: ciso level infile outfile\n"
     "\n"
     "  level   1 to 9 : compress an ISO image into a CSO v1 file\n"
-    "                   (1 the fastest, 9 the smallest output)\n"
+    "                   (1 the fastest, 9 the smallest output; the level\n"
+    "                   changes nothing but the time and the output's size)\n"
     "          0      : decompress a CSO file back into an ISO image\n"
     "  infile  the image to read\n"
     "  outfile the file to write (never the input itself)\n";
