@@ -265,7 +265,7 @@ void LanceConsole::RunCaptured() {
     job_.archiveEntries.clear();
 
     std::optional<UniqueFd> output = LaunchRedirected(job_.commandLine, settings_.relayPath, job_,
-                                                      nullptr, settings_.scanFolder);
+                                                      nullptr, settings_.scanFolder, Scopes());
     if (!output) {
         return;
     }
@@ -274,6 +274,7 @@ void LanceConsole::RunCaptured() {
         TerminateToolProcess(job_);
     }
 
+    bool toolPlaced = false;
     for (;;) {
         WaitWhileHeld();
         pollfd watched[2] = {{output->get(), POLLIN, 0},
@@ -304,6 +305,11 @@ void LanceConsole::RunCaptured() {
         const DisplayChanges changes =
             ProcessOutput(job_, progress_, captured, static_cast<int64_t>(std::time(nullptr)),
                           settings_.scanFolder);
+        // The relay's first line names the tool: its priority can now be placed.
+        if (!toolPlaced && job_.toolPid.load() > 0) {
+            toolPlaced = true;
+            AttachJobScope(job_);
+        }
         if (!changes.Empty()) {
             Push(changes);
         }
@@ -343,8 +349,9 @@ void LanceConsole::RunDirect() {
     const std::string reportPath = folder.path() + "/report";
     std::vector<std::string> argv{terminal->program};
     argv.insert(argv.end(), terminal->prefix.begin(), terminal->prefix.end());
+    const int relayClass = job_.scope.Plan(Scopes(), split.priorityClass);
     argv.insert(argv.end(), {settings_.relayPath, "--report", reportPath,
-                             std::to_string(split.priorityClass), split.toolPart});
+                             std::to_string(relayClass), split.toolPart});
     SpawnOptions options;
     options.newSession = true;
     options.workingFolder = settings_.scanFolder;
@@ -375,6 +382,7 @@ void LanceConsole::RunDirect() {
             job_.processInfo.relayPidFd = relay.Release();
             job_.processInfo.relayId = report.relayPid;
             job_.toolPid = report.toolPid;
+            AttachJobScope(job_);
         }
     };
     WaitUntilEnded(windowFd, watchReport, leaving_);
@@ -413,6 +421,10 @@ void LanceConsole::RunDirect() {
         code = 1;
     }
     job_.processInfo.exitStatus = code;
+}
+
+CpuWeightScopes* LanceConsole::Scopes() const {
+    return settings_.scopes ? settings_.scopes() : UserManagerScopes();
 }
 
 void LanceConsole::CopyOutputToView() {
@@ -472,7 +484,8 @@ void TakeInRead(tache& job, std::size_t bytesRead) {
 
 std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std::string& relayPath,
                                          tache& job, std::string* error,
-                                         const std::string& workingFolder) {
+                                         const std::string& workingFolder,
+                                         CpuWeightScopes* scopes) {
     std::optional<PipeEnds> pipe = MakePipe();
     if (!pipe) {
         if (error != nullptr) {
@@ -481,8 +494,8 @@ std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std
         return std::nullopt;
     }
     const RelaySplit split = SplitRelayLine(commandLine);
-    const std::vector<std::string> argv{relayPath, std::to_string(split.priorityClass),
-                                        split.toolPart};
+    const int relayClass = job.scope.Plan(scopes, split.priorityClass);
+    const std::vector<std::string> argv{relayPath, std::to_string(relayClass), split.toolPart};
     SpawnOptions options;
     options.outputFd = pipe->write.get();
     options.newSession = true;
@@ -520,13 +533,30 @@ void StopJob(tache& job) {
     TerminateToolProcess(job);
 }
 
+namespace {
+
+void SetNiceOfTool(const tache& job, int priorityClass) {
+    SetNiceOfChildOf(job.toolPid.load(), job.processInfo.relayId.load(),
+                     job.processInfo.relayPidFd.load(), NiceOfPriorityClass(priorityClass));
+}
+
+}  // namespace
+
+void AttachJobScope(tache& job) {
+    if (const std::optional<int> niceClass =
+            job.scope.Attach(job.processInfo.relayId.load(), job.toolPid.load())) {
+        SetNiceOfTool(job, *niceClass);
+    }
+}
+
 void SetJobPriority(tache* job, int position) {
     if (job == nullptr) {
         return;
     }
-    const pid_t relay = job->processInfo.relayId.load();
-    SetNiceOfChildOf(job->toolPid.load(), relay, job->processInfo.relayPidFd.load(),
-                     NiceOfPriorityClass(PriorityClassOf(position)));
+    const int priorityClass = PriorityClassOf(position);
+    if (!job->scope.Change(priorityClass)) {
+        SetNiceOfTool(*job, priorityClass);
+    }
 }
 
 bool SetProcessThreadsSuspended(const tache& job, bool resume) {

@@ -20,6 +20,7 @@
 
 #include "engine/progress_apply.h"
 #include "engine/tache.h"
+#include "platform/cpu_weight_scopes.h"
 #include "platform/process.h"
 
 namespace ostrel {
@@ -47,6 +48,9 @@ struct RunnerSettings {
     // Where the job's files are registered as in use while it runs; null:
     // the program-wide RunningJobFiles.
     FilesInUse* filesInUse = nullptr;
+    // The user's systemd manager that carries the job's priority as a CPU
+    // weight; empty: UserManagerScopes. A null result means nice values.
+    std::function<CpuWeightScopes*()> scopes;
 };
 
 class LanceConsole {
@@ -91,6 +95,7 @@ class LanceConsole {
     void WaitWhileHeld();
     void Push(const DisplayChanges& changes);
     void CopyOutputToView();
+    CpuWeightScopes* Scopes() const;
 
     tache& job_;
     UiBridge& bridge_;
@@ -121,10 +126,16 @@ void TakeInRead(tache& job, std::size_t bytesRead);
 // into a pipe; fills the job's process info. Returns the pipe's read end, or
 // nothing (with `error` set) when it cannot start.
 // `workingFolder` becomes the relay's (and so the tool's) current folder;
-// empty keeps ours.
+// empty keeps ours. With `scopes` the job's priority is planned for a scope
+// (see JobScope) and the relay starts the tool at normal priority.
 std::optional<UniqueFd> LaunchRedirected(std::string_view commandLine, const std::string& relayPath,
                                          tache& job, std::string* error = nullptr,
-                                         const std::string& workingFolder = {});
+                                         const std::string& workingFolder = {},
+                                         CpuWeightScopes* scopes = nullptr);
+
+// The relay and the tool of the job are known: puts them into the scope its
+// launch planned, or gives the tool its nice value when that fails.
+void AttachJobScope(tache& job);
 
 // A Running job becomes Paused and its tool is stopped; a Paused one becomes
 // Running and its tool continues. True when it acted; any other state does
@@ -135,8 +146,9 @@ bool TogglePause(tache& job);
 // job Stopped. A job whose runner has not launched anything yet never will.
 void StopJob(tache& job);
 
-// Gives the job's running tool the priority of combo position `position`.
-// Nothing when there is no job. Raising priority may fail without privilege.
+// Gives the job's running tool the priority of combo position `position`:
+// its scope's CPU weight (either way), else its nice value, which without
+// privilege can only go down. Nothing when there is no job.
 void SetJobPriority(tache* job, int position);
 
 // Stops (SIGSTOP) or continues (SIGCONT) the job's tool, only while it is

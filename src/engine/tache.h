@@ -11,6 +11,7 @@
 #include "engine/display_targets.h"
 #include "engine/files_in_use.h"
 #include "engine/formats.h"
+#include "engine/job_scope.h"
 
 namespace ostrel {
 
@@ -77,6 +78,8 @@ class tache {
     // The job's input and output in the registry of files in use, from its
     // runner's start until the record goes (after its end has been handled).
     FilesInUse::Registration filesInUse;
+    // Where the tool's priority is set while it runs: its scope or its nice value.
+    JobScope scope;
 };
 
 // Draws a job number, 0..32767, from the runtime's generator (seeded with the

@@ -21,6 +21,7 @@
 #include "engine/ui_bridge.h"
 #include "platform/process.h"
 #include "support/iso_image.h"
+#include "support/systemd_stand_in.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs.h"
 
@@ -126,6 +127,10 @@ struct RunnerFixture {
         job.sizeLabel = &sizeLabel;
         if (settings.relayPath.empty()) {
             settings.relayPath = kRelay;
+        }
+        // Nice values unless a test gives a manager: none of the user's own.
+        if (!settings.scopes) {
+            settings.scopes = [] { return nullptr; };
         }
         runner = std::make_unique<LanceConsole>(job, bridge, std::move(settings));
         runner->SetOnTerminate([this](LanceConsole& ended) {
@@ -399,6 +404,77 @@ TEST(LanceConsole, PriorityAndPauseReachOnlyTheRelaysOwnTool) {
     StopJob(f.job);
     ASSERT_TRUE(f.WaitForEnd());
     EXPECT_EQ(f.job.processInfo.exitStatus.load(), 16);
+}
+
+// A manager's calls once `count` of them have come, waiting for the runner.
+std::vector<test::ManagerCall> WaitForCalls(const test::StandInManager& manager, size_t count) {
+    (void)QTest::qWaitFor([&] { return manager.Calls().size() >= count; }, kWaitMs);
+    return manager.Calls();
+}
+
+TEST(LanceConsole, UnderAUserManagerThePriorityIsTheScopesWeightBothWays) {
+    const test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const test::StandInManager manager(bus.address());
+    ASSERT_TRUE(manager.Ready());
+    CpuWeightScopes scopes(bus.Connect());
+    RunnerSettings settings;
+    settings.scopes = [&scopes] { return &scopes; };
+
+    // Started at idle: the relay and its tool go into a scope of weight 1,
+    // the tool itself keeps the normal nice value it can come back from.
+    RunnerFixture f(FakeLine("hang", 64), settings);
+    f.runner->Start();
+    ASSERT_TRUE(f.WaitForToolPid());
+    const pid_t tool = f.job.toolPid.load();
+    std::vector<test::ManagerCall> calls = WaitForCalls(manager, 1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "StartTransientUnit");
+    EXPECT_EQ(calls[0].unit, f.job.scope.Unit());
+    EXPECT_EQ(calls[0].pids,
+              (std::vector<uint32_t>{static_cast<uint32_t>(f.job.processInfo.relayId),
+                                     static_cast<uint32_t>(tool)}));
+    EXPECT_EQ(calls[0].cpuWeight, 1u);
+    EXPECT_EQ(NiceOf(tool), 0);
+
+    // Up to normal and high, and down again.
+    for (const int position : {1, 2, 0}) {
+        SetJobPriority(&f.job, position);
+    }
+    calls = manager.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    const uint64_t weights[] = {100, 1000, 1};
+    for (size_t i = 1; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].method, "SetUnitProperties");
+        EXPECT_EQ(calls[i].unit, f.job.scope.Unit());
+        EXPECT_EQ(calls[i].cpuWeight, weights[i - 1]);
+    }
+    EXPECT_EQ(NiceOf(tool), 0) << "the weight carries the priority, not the nice value";
+    StopJob(f.job);
+    ASSERT_TRUE(f.WaitForEnd());
+    EXPECT_EQ(f.job.processInfo.exitStatus.load(), 16);
+}
+
+TEST(LanceConsole, AManagerThatRefusesTheScopeLeavesThePriorityToNice) {
+    const test::PrivateBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    test::StandInManager manager(bus.address());
+    ASSERT_TRUE(manager.Ready());
+    manager.RefuseStarts();
+    CpuWeightScopes scopes(bus.Connect());
+    RunnerSettings settings;
+    settings.scopes = [&scopes] { return &scopes; };
+    RunnerFixture f(FakeLine("hang", 64), settings);
+    f.runner->Start();
+    ASSERT_TRUE(f.WaitForToolPid());
+    const pid_t tool = f.job.toolPid.load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NiceOf(tool) == 19; }, kWaitMs))
+        << "the idle priority reached the tool as a nice value";
+    EXPECT_TRUE(f.job.scope.Unit().empty());
+    SetJobPriority(&f.job, 0);
+    EXPECT_EQ(manager.Calls().size(), 1u) << "no scope to change";
+    StopJob(f.job);
+    ASSERT_TRUE(f.WaitForEnd());
 }
 
 TEST(LanceConsole, DestroyingARunningRunnerStopsItsJob) {

@@ -1,0 +1,184 @@
+#include "platform/cpu_weight_scopes.h"
+
+#include <unistd.h>
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QList>
+#include <QMetaType>
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// StartTransientUnit and SetUnitProperties take properties as a(sv) and
+// auxiliary units as a(sa(sv)).
+struct UnitProperty {
+    QString name;
+    QDBusVariant value;
+};
+using UnitProperties = QList<UnitProperty>;
+struct AuxiliaryUnit {
+    QString name;
+    UnitProperties properties;
+};
+using AuxiliaryUnits = QList<AuxiliaryUnit>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(UnitProperty)
+Q_DECLARE_METATYPE(AuxiliaryUnit)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const UnitProperty& property) {
+    argument.beginStructure();
+    argument << property.name << property.value;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, UnitProperty& property) {
+    argument.beginStructure();
+    argument >> property.name >> property.value;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AuxiliaryUnit& unit) {
+    argument.beginStructure();
+    argument << unit.name << unit.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, AuxiliaryUnit& unit) {
+    argument.beginStructure();
+    argument >> unit.name >> unit.properties;
+    argument.endStructure();
+    return argument;
+}
+
+}  // namespace
+
+namespace ostrel {
+
+namespace {
+
+constexpr char kService[] = "org.freedesktop.systemd1";
+constexpr char kPath[] = "/org/freedesktop/systemd1";
+constexpr char kManager[] = "org.freedesktop.systemd1.Manager";
+// The manager answers in milliseconds; a job must not wait long for one
+// that hangs.
+constexpr int kCallTimeoutMs = 2000;
+
+void RegisterTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qDBusRegisterMetaType<UnitProperty>();
+        qDBusRegisterMetaType<UnitProperties>();
+        qDBusRegisterMetaType<AuxiliaryUnit>();
+        qDBusRegisterMetaType<AuxiliaryUnits>();
+    });
+}
+
+UnitProperty Property(const char* name, const QVariant& value) {
+    return UnitProperty{QString::fromLatin1(name), QDBusVariant(value)};
+}
+
+UnitProperty Weight(uint64_t weight) {
+    return Property("CPUWeight", QVariant::fromValue(static_cast<qulonglong>(weight)));
+}
+
+bool Call(const QDBusConnection& bus, const QDBusMessage& message, std::string* error) {
+    const QDBusMessage reply = bus.call(message, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = (reply.errorName() + ": " + reply.errorMessage()).toStdString();
+    }
+    return false;
+}
+
+}  // namespace
+
+uint64_t CpuWeightOfPriorityClass(int priorityClass) {
+    switch (priorityClass) {
+        case 64:
+            return kCpuWeightIdle;
+        case 128:
+            return kCpuWeightHigh;
+        default:
+            return kCpuWeightNormal;
+    }
+}
+
+CpuWeightScopes::CpuWeightScopes(QDBusConnection bus) : bus_(std::move(bus)) {
+    RegisterTypes();
+}
+
+bool CpuWeightScopes::Available() const {
+    if (!bus_.isConnected() || bus_.interface() == nullptr) {
+        return false;
+    }
+    const QDBusReply<bool> owned = bus_.interface()->isServiceRegistered(kService);
+    return owned.isValid() && owned.value();
+}
+
+bool CpuWeightScopes::StartScope(const std::string& unit, std::span<const pid_t> pids,
+                                 uint64_t weight, std::string* error) const {
+    QList<uint> members;
+    for (const pid_t pid : pids) {
+        if (pid > 0) {
+            members.append(static_cast<uint>(pid));
+        }
+    }
+    const UnitProperties properties{
+        Property("Description", QStringLiteral("Ostrel conversion")),
+        Property("PIDs", QVariant::fromValue(members)),
+        // A scope that failed is not kept around under its name.
+        Property("CollectMode", QStringLiteral("inactive-or-failed")),
+        Weight(weight),
+    };
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kService, kPath, kManager, "StartTransientUnit");
+    message << QString::fromStdString(unit) << QStringLiteral("fail")
+            << QVariant::fromValue(properties) << QVariant::fromValue(AuxiliaryUnits{});
+    return Call(bus_, message, error);
+}
+
+bool CpuWeightScopes::SetWeight(const std::string& unit, uint64_t weight,
+                                std::string* error) const {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kService, kPath, kManager, "SetUnitProperties");
+    // Runtime only: the scope goes with the job.
+    message << QString::fromStdString(unit) << true
+            << QVariant::fromValue(UnitProperties{Weight(weight)});
+    return Call(bus_, message, error);
+}
+
+CpuWeightScopes* UserManagerScopes() {
+    static std::once_flag once;
+    static std::unique_ptr<CpuWeightScopes> scopes;
+    std::call_once(once, [] {
+        auto candidate = std::make_unique<CpuWeightScopes>(QDBusConnection::sessionBus());
+        if (candidate->Available()) {
+            scopes = std::move(candidate);
+        }
+    });
+    return scopes.get();
+}
+
+std::string JobScopeName(pid_t relay) {
+    static std::atomic<unsigned> counter{0};
+    return "app-ostrel-" + std::to_string(getpid()) + "-job" + std::to_string(relay) + "_" +
+           std::to_string(++counter) + ".scope";
+}
+
+}  // namespace ostrel
