@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/deep_iso.h"
 #include "support/iso_image.h"
 #include "support/temp_dir.h"
 
@@ -63,7 +64,7 @@ Placements XorrisoPlacements(const std::string& image) {
 Placements OurPlacements(const IsoListing& listing) {
     Placements placements;
     for (const auto& file : listing.files) {
-        placements[file.path] = {file.size, file.first_sector, file.sector_count};
+        placements[listing.PathOf(file)] = {file.size, file.first_sector, file.sector_count};
     }
     return placements;
 }
@@ -264,8 +265,9 @@ TEST_F(DamagedTreeTest, FolderNearFourGigabytesIsStillRead) {
         return true;
     });
     ASSERT_TRUE(listing.ok()) << listing.error;
-    const auto op = std::find_if(listing.files.begin(), listing.files.end(),
-                                 [](const auto& f) { return f.path == "PSP_GAME/USRDIR/OP.PMF"; });
+    const auto op = std::find_if(listing.files.begin(), listing.files.end(), [&](const auto& f) {
+        return listing.PathOf(f) == "PSP_GAME/USRDIR/OP.PMF";
+    });
     EXPECT_NE(op, listing.files.end());
 }
 
@@ -278,6 +280,29 @@ TEST_F(DamagedTreeTest, UnreadableSectorIsAnError) {
 
 // Forty folders, each spread over nearly the whole image: every one is read
 // once, but together they would read the image forty times over.
+TEST(Iso9660Test, NamesAreHeldOncePerFolder) {
+    const std::vector<std::uint8_t> image = test::DeepIsoBytes({64, 221, 300});
+    const IsoListing listing = ListIsoFiles(image);
+    ASSERT_TRUE(listing.ok()) << listing.error;
+    ASSERT_EQ(listing.files.size(), 300u);
+    EXPECT_EQ(listing.folders.size(), 65u) << "the root and 64 nested folders";
+    const IsoFileEntry& last = listing.files.back();
+    EXPECT_EQ(last.name, "F0000300.PMF");
+    EXPECT_EQ(listing.folders[last.folder].name, std::string(221, 'D'));
+    std::string expected;
+    for (int level = 0; level < 64; ++level) {
+        expected += std::string(221, 'D') + "/";
+    }
+    EXPECT_EQ(listing.PathOf(last), expected + "F0000300.PMF");
+}
+
+TEST(Iso9660Test, NamesPastSixteenMegabytesInAllAreRefused) {
+    // 80,000 names of 219 letters: 17.5 MB.
+    const IsoListing listing = ListIsoFiles(test::DeepIsoBytes({2, 8, 80000, 219}));
+    EXPECT_FALSE(listing.ok());
+    EXPECT_EQ(listing.error, "file names too long in total");
+}
+
 TEST(Iso9660Test, OverlappingFoldersAreAnError) {
     constexpr std::uint32_t kSectors = 200;
     constexpr std::uint32_t kRoot = 20;
@@ -336,7 +361,7 @@ TEST_F(DamagedTreeTest, RandomDamageNeverEscapesTheImage) {
         const IsoListing listing = ListIsoFiles(image_);
         for (const auto& file : listing.files) {
             ASSERT_LE(std::uint64_t{file.first_sector} * kIsoSectorSize + file.size, image_.size())
-                << file.path;
+                << listing.PathOf(file);
         }
     }
 }

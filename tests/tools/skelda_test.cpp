@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "i18n/catalogue.h"
+#include "support/deep_iso.h"
 #include "support/iso_image.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -368,6 +370,47 @@ TEST_F(SkeldaTest, ReportListsTheConcernedFiles) {
                 " sectors not compressed; lost areas: " + std::to_string(lost) +
                 " sectors not written\n";
     EXPECT_EQ(test::ReadFile(Path("output123.out")), expected);
+}
+
+TEST_F(SkeldaTest, AHostileTreeKeepsTheScanSmallAndItsReportSane) {
+    // 64 nested folders of 221-letter names over 20,000 videos: 14 KB of
+    // path per file, 285 MB of report and 1 GB of memory if paths are kept.
+    test::WriteDeepIso(Path("deep.iso"), {64, 221, 20000});
+    test::ToolRunOptions options;
+    const std::string folder = dir_.path();
+    options.beforeExec = [folder] {
+#if !defined(__SANITIZE_ADDRESS__)
+        // Address space, with room for the program itself; the sanitizers
+        // reserve far more, so there the report alone is checked.
+        const rlimit limit{256u << 20, 256u << 20};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            return false;
+        }
+#endif
+        return ::chdir(folder.c_str()) == 0;
+    };
+    const auto run = test::RunTool(
+        SkeldaPath(), {"-com", "-logoutput9.out", "-l1", "-vid", Path("deep.iso"), Path("d.cso")},
+        options);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string report = test::ReadFile(Path("output9.out"));
+    EXPECT_LT(report.size(), 4u << 20);
+    std::istringstream lines(report);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "Scan: 20000 files on the image, 20000 in the chosen areas");
+    int listed = 0;
+    while (std::getline(lines, line) && line.find(": video, ") != std::string::npos) {
+        ++listed;
+        const std::string path = line.substr(0, line.find(": video, "));
+        EXPECT_LE(path.size(), 255u);
+        EXPECT_TRUE(path.starts_with(std::string(100, 'D'))) << path.substr(0, 120);
+    }
+    EXPECT_EQ(listed, 10000);
+    EXPECT_EQ(line, "... and 10000 more files in the chosen areas, not listed");
+    // Every video still became an NC area: they share one sector.
+    std::getline(lines, line);
+    EXPECT_EQ(line, "NC areas: 1 sectors not compressed; lost areas: 0 sectors not written");
 }
 
 TEST_F(SkeldaTest, ScanLinesComeBeforeProgressOnlyWhenThereIsAScan) {

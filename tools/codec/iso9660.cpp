@@ -22,6 +22,10 @@ constexpr std::uint8_t kDirectoryFlag = 0x02;
 // Far beyond any real disc; they only stop hostile trees from running away.
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxFiles = 262'144;
+constexpr std::size_t kMaxFolders = 65'536;
+// All names together; with the limits above this keeps a listing near 40 MB
+// at most (a real disc's names take a few hundred KB).
+constexpr std::size_t kMaxNameBytes = 16u << 20;
 
 struct ScanError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -85,6 +89,29 @@ DirectoryRecord ParseRecord(std::span<const std::uint8_t> record) {
     return parsed;
 }
 
+// Walked up to the root, then put together in one piece. A parent index
+// always comes before its child, so the walk ends.
+std::string FolderPathIn(std::span<const IsoFolder> folders, std::uint32_t folder) {
+    std::vector<std::uint32_t> chain;
+    std::size_t length = 0;
+    for (std::uint32_t at = folder; at != 0 && at < folders.size(); at = folders[at].parent) {
+        chain.push_back(at);
+        length += folders[at].name.size() + 1;
+        if (folders[at].parent >= at) {
+            break;
+        }
+    }
+    std::string path;
+    path.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += folders[*it].name;
+    }
+    return path;
+}
+
 class TreeWalker {
   public:
     TreeWalker(std::uint64_t image_size, const IsoSectorReader& read_sector)
@@ -92,8 +119,13 @@ class TreeWalker {
 
     IsoListing Walk() {
         const DirectoryRecord root = FindRoot();
-        WalkDirectory(root, "", 0);
-        return IsoListing{std::move(files_), std::move(structure_), {}};
+        folders_.push_back({"", 0});
+        WalkDirectory(root, 0, 0);
+        IsoListing listing;
+        listing.folders = std::move(folders_);
+        listing.files = std::move(files_);
+        listing.structure = std::move(structure_);
+        return listing;
     }
 
   private:
@@ -172,13 +204,25 @@ class TreeWalker {
         }
     }
 
-    void WalkDirectory(const DirectoryRecord& directory, const std::string& prefix, int depth) {
+    // The path of `folder`, for messages.
+    std::string Where(std::uint32_t folder) const {
+        const std::string path = FolderPathIn(folders_, folder);
+        return path.empty() ? "/" : path;
+    }
+
+    void CountName(std::size_t bytes) {
+        name_bytes_ += bytes;
+        if (name_bytes_ > kMaxNameBytes) {
+            throw ScanError("file names too long in total");
+        }
+    }
+
+    void WalkDirectory(const DirectoryRecord& directory, std::uint32_t folder, int depth) {
         if (depth > kMaxDepth) {
             throw ScanError("directory tree too deep");
         }
         if (directory.data_length == 0 || !InsideImage(directory.extent, directory.data_length)) {
-            throw ScanError("directory " + (prefix.empty() ? std::string("/") : prefix) +
-                            " lies outside the image");
+            throw ScanError("directory " + Where(folder) + " lies outside the image");
         }
         // Each directory is read once, so a record pointing back up cannot loop.
         if (!visited_.insert(directory.extent).second) {
@@ -205,31 +249,40 @@ class TreeWalker {
                 if (length < kMinRecordLength + 1 || offset + length > used) {
                     throw ScanError("bad directory record length");
                 }
-                const DirectoryRecord record =
+                DirectoryRecord record =
                     ParseRecord(std::span<const std::uint8_t>(sector.data() + offset, length));
                 offset += length;
                 if (record.is_self_or_parent) {
                     continue;
                 }
-                const std::string path = prefix.empty() ? record.name : prefix + "/" + record.name;
                 if (record.is_directory) {
-                    WalkDirectory(record, path, depth + 1);
+                    if (folders_.size() >= kMaxFolders) {
+                        throw ScanError("too many folders in the image");
+                    }
+                    CountName(record.name.size());
+                    const auto child = static_cast<std::uint32_t>(folders_.size());
+                    folders_.push_back({std::move(record.name), folder});
+                    WalkDirectory(record, child, depth + 1);
                     continue;
                 }
-                AddFile(record, path);
+                AddFile(std::move(record), folder);
             }
         }
     }
 
-    void AddFile(const DirectoryRecord& record, const std::string& path) {
+    void AddFile(DirectoryRecord&& record, std::uint32_t folder) {
         if (record.data_length > 0 && !InsideImage(record.extent, record.data_length)) {
-            throw ScanError("file " + path + " lies outside the image");
+            const std::string where = Where(folder);
+            throw ScanError("file " + (folder == 0 ? "" : where + "/") + record.name +
+                            " lies outside the image");
         }
         if (files_.size() >= kMaxFiles) {
             throw ScanError("too many files in the image");
         }
+        CountName(record.name.size());
         IsoFileEntry entry;
-        entry.path = path;
+        entry.name = std::move(record.name);
+        entry.folder = folder;
         entry.size = record.data_length;
         entry.first_sector = record.extent;
         entry.sector_count = SectorsOf(record.data_length);
@@ -240,11 +293,26 @@ class TreeWalker {
     const IsoSectorReader& read_sector_;
     std::set<std::uint32_t> visited_;
     std::uint64_t directory_sectors_ = 0;
+    std::size_t name_bytes_ = 0;
+    std::vector<IsoFolder> folders_;
     std::vector<IsoFileEntry> files_;
     std::vector<IsoExtent> structure_;
 };
 
 }  // namespace
+
+std::string IsoListing::FolderPath(std::uint32_t folder) const {
+    return FolderPathIn(folders, folder);
+}
+
+std::string IsoListing::PathOf(const IsoFileEntry& file) const {
+    std::string path = FolderPath(file.folder);
+    if (!path.empty()) {
+        path += '/';
+    }
+    path += file.name;
+    return path;
+}
 
 IsoListing ListIsoFiles(std::uint64_t image_size, const IsoSectorReader& read_sector) {
     IsoListing listing;
@@ -259,12 +327,16 @@ IsoListing ListIsoFiles(std::uint64_t image_size, const IsoSectorReader& read_se
 IsoListing ListIsoFiles(const std::string& image_path) {
     std::ifstream image(image_path, std::ios::binary);
     if (!image) {
-        return IsoListing{{}, {}, "cannot open " + image_path};
+        IsoListing failed;
+        failed.error = "cannot open " + image_path;
+        return failed;
     }
     image.seekg(0, std::ios::end);
     const std::streamoff end = image.tellg();
     if (end < 0) {
-        return IsoListing{{}, {}, "cannot read " + image_path};
+        IsoListing failed;
+        failed.error = "cannot read " + image_path;
+        return failed;
     }
     return ListIsoFiles(static_cast<std::uint64_t>(end), [&image](std::uint32_t lba,
                                                                   std::span<std::uint8_t> out) {

@@ -51,7 +51,7 @@ std::vector<ByteRange> ScanMedia(ToolOutput& out, const DaxArguments& args) {
     }
     std::vector<ByteRange> ranges;
     for (const IsoFileEntry& file : listing.files) {
-        if ((args.videos && IsVideo(file.path)) || (args.audios && IsAudio(file.path))) {
+        if ((args.videos && IsVideo(file.name)) || (args.audios && IsAudio(file.name))) {
             ranges.push_back({std::uint64_t{file.first_sector} * kIsoSectorSize,
                               std::uint64_t{file.sector_count} * kIsoSectorSize});
         }

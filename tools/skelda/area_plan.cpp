@@ -46,10 +46,13 @@ int Strength(AreaChoice choice) {
 
 // The strongest choice among the kinds the file belongs to; the first kind
 // that gives it names it.
-AreaFile Classify(const codec::IsoFileEntry& file, const SkeldaOptions& options) {
-    const std::string path = Upper(file.path);
+// `upper_folder` is the file's folder path in upper case, with a final "/"
+// unless it is the root.
+AreaFile Classify(const codec::IsoListing& listing, std::size_t index,
+                  const std::string& upper_folder, const SkeldaOptions& options) {
+    const std::string path = upper_folder + Upper(listing.files[index].name);
     const std::string extension = ExtensionOf(path);
-    AreaFile area{file, {}, AreaChoice::kCompress};
+    AreaFile area{index, {}, AreaChoice::kCompress};
     const auto consider = [&area](bool belongs, std::string_view kind, AreaChoice choice) {
         if (belongs && Strength(choice) > Strength(area.choice)) {
             area.kind = kind;
@@ -84,8 +87,19 @@ AreaPlan PlanAreas(const codec::IsoListing& listing, const SkeldaOptions& option
     for (const auto& extent : listing.structure) {
         Mark(flags, extent.first_sector, extent.sector_count, kKeep);
     }
-    for (const auto& file : listing.files) {
-        AreaFile area = Classify(file, options);
+    // Files come folder by folder, so each folder's path is built once.
+    std::uint32_t folder = 0;
+    std::string upper_folder;
+    for (std::size_t i = 0; i < listing.files.size(); ++i) {
+        const codec::IsoFileEntry& file = listing.files[i];
+        if (i == 0 || file.folder != folder) {
+            folder = file.folder;
+            upper_folder = Upper(listing.FolderPath(folder));
+            if (!upper_folder.empty()) {
+                upper_folder += '/';
+            }
+        }
+        AreaFile area = Classify(listing, i, upper_folder, options);
         switch (area.choice) {
             case AreaChoice::kCompress:
                 Mark(flags, file.first_sector, file.sector_count, kKeep);
@@ -98,7 +112,7 @@ AreaPlan PlanAreas(const codec::IsoListing& listing, const SkeldaOptions& option
                 break;
         }
         if (area.choice != AreaChoice::kCompress) {
-            plan.files.push_back(std::move(area));
+            plan.files.push_back(area);
         }
     }
     plan.sectors.assign(sector_count, AreaChoice::kCompress);

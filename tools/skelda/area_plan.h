@@ -12,7 +12,7 @@
 namespace ostrel::skelda {
 
 struct AreaFile {
-    codec::IsoFileEntry file;
+    std::size_t file = 0;   // in the listing's files
     std::string_view kind;  // "video", "audio", "update", "boot.bin", "listed extension"
     AreaChoice choice = AreaChoice::kCompress;
 };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -24,6 +25,16 @@ std::string_view ChoiceText(AreaChoice choice) {
     return "";
 }
 
+// A path no real disc holds (ISO 9660 allows 255 characters) keeps its
+// beginning and its end.
+std::string ShownPath(std::string path) {
+    if (path.size() <= kMaxShownPath) {
+        return path;
+    }
+    const std::size_t keep = (kMaxShownPath - 3) / 2;
+    return path.substr(0, keep) + "..." + path.substr(path.size() - keep);
+}
+
 bool SameFile(const struct stat& a, const std::string& path) {
     struct stat b {};
     return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -31,15 +42,21 @@ bool SameFile(const struct stat& a, const std::string& path) {
 
 }  // namespace
 
-std::string FormatScanReport(const AreaPlan& plan, std::size_t files_found) {
-    std::string text = "Scan: " + std::to_string(files_found) + " files on the image, " +
+std::string FormatScanReport(const AreaPlan& plan, const codec::IsoListing& listing) {
+    std::string text = "Scan: " + std::to_string(listing.files.size()) + " files on the image, " +
                        std::to_string(plan.files.size()) + " in the chosen areas\n";
-    for (const AreaFile& area : plan.files) {
-        text += area.file.path + ": " + std::string(area.kind) + ", " +
-                std::to_string(area.file.size) + " bytes, first sector " +
-                std::to_string(area.file.first_sector) + ", " +
-                std::to_string(area.file.sector_count) + " sectors, " +
-                std::string(ChoiceText(area.choice)) + "\n";
+    const std::size_t shown = std::min(plan.files.size(), kMaxReportedFiles);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const AreaFile& area = plan.files[i];
+        const codec::IsoFileEntry& file = listing.files[area.file];
+        text += ShownPath(listing.PathOf(file)) + ": " + std::string(area.kind) + ", " +
+                std::to_string(file.size) + " bytes, first sector " +
+                std::to_string(file.first_sector) + ", " + std::to_string(file.sector_count) +
+                " sectors, " + std::string(ChoiceText(area.choice)) + "\n";
+    }
+    if (shown < plan.files.size()) {
+        text += "... and " + std::to_string(plan.files.size() - shown) +
+                " more files in the chosen areas, not listed\n";
     }
     text += "NC areas: " + std::to_string(plan.not_compressed_sectors) +
             " sectors not compressed; lost areas: " + std::to_string(plan.not_written_sectors) +

@@ -1,5 +1,5 @@
-// The scan report the program shows in its scan window: every file an area
-// choice concerns, where it lies and what was done with it.
+// The scan report the program shows in its scan window: the files an area
+// choice concerns, where they lie and what was done with them.
 #pragma once
 
 #include <span>
@@ -10,7 +10,13 @@
 
 namespace ostrel::skelda {
 
-std::string FormatScanReport(const AreaPlan& plan, std::size_t files_found);
+// At most kMaxReportedFiles files are listed (a line says how many more
+// there are) and a path longer than kMaxShownPath is shortened in its middle,
+// so that a hostile tree cannot make the report huge: a few MB at most.
+inline constexpr std::size_t kMaxReportedFiles = 10000;
+inline constexpr std::size_t kMaxShownPath = 255;
+
+std::string FormatScanReport(const AreaPlan& plan, const codec::IsoListing& listing);
 
 // Writes `text` to the file `name` and closes it. Refuses, before touching
 // it, a file that is one of `keep` (the input or the output under another

@@ -46,7 +46,7 @@ AreaPlan RunScan(const SkeldaOptions& options, codec::ToolOutput& out) {
     std::string report;
     if (listing.ok()) {
         plan = PlanAreas(listing, options, image_size);
-        report = FormatScanReport(plan, listing.files.size());
+        report = FormatScanReport(plan, listing);
     } else {
         const std::string note =
             "no ISO 9660 file tree (" + listing.error + "): every block is compressed as usual";
