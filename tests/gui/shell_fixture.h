@@ -74,8 +74,7 @@ class ShellTest : public ::testing::Test {
 
     // A whole skin, copied from one the build painted, under `name`.
     std::string AddShippedSkin(const char* shipped, const std::string& name) const {
-        const std::filesystem::path target =
-            std::filesystem::path(folder_.path()) / "skins" / name;
+        const std::filesystem::path target = std::filesystem::path(folder_.path()) / "skins" / name;
         std::filesystem::create_directories(target.parent_path());
         std::filesystem::copy(ShippedSkinsFolder() + "/" + shipped, target,
                               std::filesystem::copy_options::recursive |
