@@ -1,4 +1,4 @@
-// bench_codecs [--save FILE] [--before FILE] [FOLDER] [SIZE_MB]: builds a
+// bench_codecs [--save FILE] [--before FILE] [--against DIR] [FOLDER] [SIZE_MB]: builds a
 // game-like disc image (400 MB by default) in FOLDER (a fresh temporary folder
 // by default, removed at the end), then runs each tool and level on it, on all
 // cores and pinned to one core, and prints throughput, output size and peak
@@ -9,6 +9,9 @@
 //
 // --save writes every run's seconds and bytes to FILE; --before reads such a
 // file from an earlier build and prints each run's speed-up and size change.
+// --against DIR runs the tools found in DIR (an earlier build's) just before
+// each of ours, so that both meet the same load, and compares them the same
+// way; our tools run second, so the decoders of both read our files.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -88,9 +91,10 @@ unsigned AllowedCores() {
 
 // Runs a tool in `folder` (skelda may write its report there), its output
 // thrown away.
-Outcome RunTool(const std::string& tool, const std::vector<std::string>& args,
-                const std::string& folder, const std::string& output, bool one_core) {
-    const std::string program = std::string(OSTREL_BENCH_TOOL_DIR) + "/" + tool;
+Outcome RunTool(const std::string& tool_dir, const std::string& tool,
+                const std::vector<std::string>& args, const std::string& folder,
+                const std::string& output, bool one_core) {
+    const std::string program = tool_dir + "/" + tool;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) {
@@ -257,21 +261,29 @@ void PrintGoals(const std::map<std::string, Outcome>& runs) {
     }
 }
 
-void PrintAgainstBefore(const std::string& mode, const std::map<std::string, Outcome>& runs,
-                        const Results& before) {
+// Each run beside the same run of the earlier build; decoders are held to
+// 1.5 times the speed of before.
+void PrintAgainstBefore(const std::string& mode, const std::vector<Run>& order,
+                        const std::map<std::string, Outcome>& runs, const Results& before) {
     const auto found = before.find(mode);
     if (found == before.end()) {
         return;
     }
     std::printf("against the earlier build (%s):\n", mode == "all" ? "all cores" : "one core");
-    for (const auto& [name, now] : runs) {
-        const auto earlier = found->second.find(name);
-        if (earlier == found->second.end() || now.seconds <= 0) {
+    for (const Run& run : order) {
+        const auto earlier = found->second.find(run.name);
+        const auto now = runs.find(run.name);
+        if (earlier == found->second.end() || now == runs.end() || now->second.seconds <= 0) {
             continue;
         }
-        std::printf("  %-28s %8.2f s -> %8.2f s  %5.2fx faster   size %+.3f%%\n", name.c_str(),
-                    earlier->second.seconds, now.seconds, earlier->second.seconds / now.seconds,
-                    PercentChange(now.output_bytes, earlier->second.output_bytes));
+        const double speedup = earlier->second.seconds / now->second.seconds;
+        std::printf("  %-28s %8.2f s -> %8.2f s  %5.2fx faster   size %+.3f%%", run.name.c_str(),
+                    earlier->second.seconds, now->second.seconds, speedup,
+                    PercentChange(now->second.output_bytes, earlier->second.output_bytes));
+        if (!run.check_against.empty()) {
+            std::printf("   (decoder goal 1.5x: %s)", Verdict(speedup >= 1.5));
+        }
+        std::printf("\n");
     }
 }
 
@@ -281,11 +293,14 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::string save_path;
     std::string before_path;
+    std::string against_dir;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if ((word == "--save" || word == "--before") && i + 1 < argc) {
-            (word == "--save" ? save_path : before_path) = argv[++i];
+        if ((word == "--save" || word == "--before" || word == "--against") && i + 1 < argc) {
+            (word == "--save"     ? save_path
+             : word == "--before" ? before_path
+                                  : against_dir) = argv[++i];
         } else {
             positional.push_back(word);
         }
@@ -356,7 +371,7 @@ int main(int argc, char** argv) {
         {"jiso lzo 9", "jiso", jiso("9", "lzo"), jso, ""},
         {"jiso -d (lzo)", "jiso", {"-d", "-i", jso, "-o", back}, back, image},
     };
-    const Results before = before_path.empty() ? Results{} : LoadResults(before_path);
+    Results before = before_path.empty() ? Results{} : LoadResults(before_path);
     // Every run twice: on all cores, then pinned to one core (the per-core
     // rate without the serial reading and writing shared by all threads).
     int failures = 0;
@@ -367,7 +382,12 @@ int main(int argc, char** argv) {
         header();
         auto& measured = results[mode];
         for (const Run& run : runs) {
-            const Outcome o = RunTool(run.tool, run.args, folder, run.output, one_core);
+            if (!against_dir.empty()) {
+                before[mode][run.name] =
+                    RunTool(against_dir, run.tool, run.args, folder, run.output, one_core);
+            }
+            const Outcome o =
+                RunTool(OSTREL_BENCH_TOOL_DIR, run.tool, run.args, folder, run.output, one_core);
             const bool same =
                 run.check_against.empty() || SameContent(run.output, run.check_against);
             report(run.name, o, one_core ? 1 : cores,
@@ -390,7 +410,7 @@ int main(int argc, char** argv) {
             "level 9 %.2fx\n",
             measured.at("daxcr -l1 -a8192").seconds / measured.at("daxcr -l1").seconds,
             measured.at("daxcr -l9 -a8192").seconds / measured.at("daxcr -l9").seconds);
-        PrintAgainstBefore(mode, measured, before);
+        PrintAgainstBefore(mode, runs, measured, before);
     }
     if (!save_path.empty()) {
         SaveResults(save_path, results);

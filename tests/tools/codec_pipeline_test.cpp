@@ -45,6 +45,32 @@ TEST(BlockPipeline, ConsumesInOrderWithinTheWindow) {
     }
 }
 
+// What bounds a codec's memory: two chunks per worker unless told otherwise,
+// and fewer when large chunks would pass the budget.
+TEST(BlockPipeline, HoldsTwoChunksPerThreadByDefault) {
+    std::atomic<int> in_flight{0};
+    std::atomic<int> most_in_flight{0};
+    PipelineOptions options{3, 0, nullptr};
+    RunChunkPipeline(
+        200, options,
+        [&](Chunk& chunk) {
+            const int now = ++in_flight;
+            int most = most_in_flight.load();
+            while (now > most && !most_in_flight.compare_exchange_weak(most, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds((chunk.index * 7919) % 200));
+        },
+        [&](Chunk& chunk) {
+            // A slow consumer lets the workers run as far ahead as they may.
+            std::this_thread::sleep_for(std::chrono::microseconds(chunk.index % 3 * 100));
+            --in_flight;
+        });
+    EXPECT_LE(most_in_flight.load(), 6);
+    EXPECT_EQ(ChunksInFlight(3, 1024), 6u);
+    EXPECT_EQ(ChunksInFlight(3, kMemoryBudget / 4), 4u);
+    EXPECT_EQ(ChunksInFlight(3, kMemoryBudget * 2), 2u);
+}
+
 TEST(BlockPipeline, FirstFailureStopsAndReachesTheCaller) {
     for (const bool in_consume : {false, true}) {
         SCOPED_TRACE(in_consume);
