@@ -79,8 +79,8 @@ std::size_t ZopfliCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
 
 // libdeflate's strongest level, then Zopfli where libdeflate could shrink the
 // block at all (what it cannot shrink, media and packed data, Zopfli cannot
-// either) but not to almost nothing. The smaller wins, libdeflate on a tie, so the choice is the
-// same on every run.
+// either) but not to almost nothing. The smaller wins, libdeflate on a tie,
+// so the choice is the same on every run.
 std::size_t OptimizedCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
                               std::span<std::uint8_t> out) {
     const std::size_t best = LibdeflateCompress(wrap, 12, in, out);
@@ -101,20 +101,6 @@ std::size_t OptimizedCompress(DeflateWrap wrap, std::span<const std::uint8_t> in
     std::copy_n(trial.data(), zopfli, out.data());
     return zopfli;
 }
-
-}  // namespace
-
-void PrepareDeflateStrategy(DeflateStrategy strategy) {
-    if (strategy == DeflateStrategy::kOptimized) {
-        // Zopfli allocates and frees about a megabyte of tables for every
-        // block. Past glibc's mapping threshold each of those would be a fresh
-        // mapping, paid in page faults; kept in the heap they are reused.
-        ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
-        ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    }
-}
-
-namespace {
 
 // Bits per byte of a code made from the byte counts alone. Past 2 KB, one
 // 64-byte line in four is counted: enough to tell noise from anything else.
@@ -153,6 +139,16 @@ double ByteEntropy(std::span<const std::uint8_t> in) {
 constexpr double kNoiseEntropy = 7.5;
 
 }  // namespace
+
+void PrepareDeflateStrategy(DeflateStrategy strategy) {
+    if (strategy == DeflateStrategy::kOptimized) {
+        // Zopfli allocates and frees about a megabyte of tables for every
+        // block. Past glibc's mapping threshold each of those would be a fresh
+        // mapping, paid in page faults; kept in the heap they are reused.
+        ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+        ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    }
+}
 
 bool DeflateCannotShrink(std::span<const std::uint8_t> in) {
     if (in.empty() || ByteEntropy(in) < kNoiseEntropy) {
