@@ -14,6 +14,7 @@
 #include "app/skin_tab.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "devices/widgets/U_vumeter.h"
+#include "i18n/widgets/credit_labels.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/widgets/gauge.h"
@@ -128,6 +129,16 @@ TEST_F(SkinsTest, EveryControlTakesItsColour) {
     for (QLabel* link : {C().about.web, C().about.mail, C().banner.mail, C().options.skeldaLink}) {
         EXPECT_EQ(TextColour(*link), c.link) << link->objectName().toStdString();
     }
+    // The translator credits were laid out again, their links in colour 8.
+    int links = 0;
+    const auto credits = Main().Credits().Labels();
+    for (size_t i = 1; i < credits.size(); i += 2) {
+        if (credits[i] != nullptr) {
+            EXPECT_EQ(TextColour(*credits[i]), c.link) << credits[i]->text().toStdString();
+            ++links;
+        }
+    }
+    EXPECT_GT(links, 0);
     // Edits and drop-downs colour 6 with readable text; group boxes colour 2.
     EXPECT_EQ(C().compression.job.input.edit->palette().color(QPalette::Base), c.edit);
     EXPECT_EQ(C().compression.job.input.edit->palette().color(QPalette::Text), c.text);
