@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,10 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "support/rar_writer.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
+#include "unrar/stored_checksum.h"
 
 namespace ostrel::test {
 namespace {
@@ -442,3 +445,58 @@ TEST(UnrarExtraction, TerminatedMidEntryLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace ostrel::test
+
+namespace ostrel::unrar {
+namespace {
+
+// Bytes written to a file of their own, opened for the CRC walk.
+class ArchiveBytes {
+  public:
+    explicit ArchiveBytes(const std::vector<unsigned char>& bytes) {
+        path_ = dir_.Write("a.rar", std::string(bytes.begin(), bytes.end()));
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    ~ArchiveBytes() { ::close(fd_); }
+    int fd() const { return fd_; }
+
+  private:
+    test::TempDir dir_;
+    std::string path_;
+    int fd_ = -1;
+};
+
+TEST(UnrarStoredCrc, ABlockSizePastTheLargestOffsetIsDamage) {
+    // RAR 4: a long block with the "large" flag and both size halves full.
+    std::vector<unsigned char> rar4 = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00};
+    std::vector<unsigned char> block(36, 0);
+    block[2] = 0x7A;
+    block[3] = 0x00;
+    block[4] = 0x81;  // long block, large
+    block[5] = 36;
+    std::fill_n(block.begin() + 7, 4, 0xFF);
+    std::fill_n(block.begin() + 32, 4, 0xFF);
+    rar4.insert(rar4.end(), block.begin(), block.end());
+    const ArchiveBytes four(rar4);
+    EXPECT_TRUE(StoredDataCrc(four.fd(), 0, RarVersion::Rar4).damaged);
+
+    // RAR 5: a service header whose data size is 2^63.
+    std::vector<unsigned char> header = {12,   0x03, 0x02, 0x80, 0x80, 0x80, 0x80,
+                                         0x80, 0x80, 0x80, 0x80, 0x80, 0x01};
+    const std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, header.data(), header.size()));
+    std::vector<unsigned char> rar5 = {0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x01, 0x00};
+    for (int i = 0; i < 4; ++i) {
+        rar5.push_back(static_cast<unsigned char>(crc >> (8 * i)));
+    }
+    rar5.insert(rar5.end(), header.begin(), header.end());
+    const ArchiveBytes five(rar5);
+    EXPECT_TRUE(StoredDataCrc(five.fd(), 0, RarVersion::Rar5).damaged);
+
+    // A plain end of the archive is no damage, only no CRC.
+    const ArchiveBytes marker_only({0x52, 0x61, 0x72, 0x21, 0x1A, 0x07, 0x00});
+    const StoredCrc none = StoredDataCrc(marker_only.fd(), 0, RarVersion::Rar4);
+    EXPECT_FALSE(none.damaged);
+    EXPECT_FALSE(none.crc.has_value());
+}
+
+}  // namespace
+}  // namespace ostrel::unrar

@@ -91,8 +91,15 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
         return kExitCreate;
     }
 
-    const auto expectedCrc = StoredDataCrc(reader.fd(), reader.HeaderPosition(),
+    const StoredCrc stored = StoredDataCrc(reader.fd(), reader.HeaderPosition(),
                                            reader.IsRar5() ? RarVersion::Rar5 : RarVersion::Rar4);
+    if (stored.damaged) {
+        PrintError(entry.path +
+                   " cannot be extracted, the archive is damaged: a block size "
+                   "passes the end of any file");
+        return kExitDamaged;
+    }
+    const std::optional<std::uint32_t>& expectedCrc = stored.crc;
     std::uint32_t crc = 0;
     PrintLine("Extracting " + fileName);
     const auto buffer = std::make_unique_for_overwrite<std::byte[]>(kCopyBlock);

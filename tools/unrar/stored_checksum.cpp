@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,15 @@ std::uint32_t Le32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// The offset `size` bytes after `at` (never negative), or nothing when it
+// would pass the largest file offset.
+std::optional<std::int64_t> Advance(std::int64_t at, std::uint64_t size) {
+    if (size > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - at)) {
+        return std::nullopt;
+    }
+    return at + static_cast<std::int64_t>(size);
+}
+
 std::uint32_t Crc32(std::span<const unsigned char> bytes) {
     return libdeflate_crc32(0, bytes.data(), bytes.size());
 }
@@ -49,7 +59,7 @@ bool StartsWithMarker(int fd, std::int64_t at, const std::array<unsigned char, N
 
 // RAR 4: HEAD_CRC(2) HEAD_TYPE(1) HEAD_FLAGS(2) HEAD_SIZE(2), then for long
 // blocks ADD_SIZE(4); a file header carries FILE_CRC at offset 16.
-std::optional<std::uint32_t> Rar4Crc(int fd, std::int64_t at) {
+StoredCrc Rar4Crc(int fd, std::int64_t at) {
     constexpr unsigned kFileHead = 0x74;
     constexpr unsigned kLongBlock = 0x8000;
     constexpr unsigned kLarge = 0x0100;
@@ -61,37 +71,42 @@ std::optional<std::uint32_t> Rar4Crc(int fd, std::int64_t at) {
         }
         std::array<unsigned char, 36> head{};
         if (!ReadAt(fd, at, std::span(head).first(7))) {
-            return std::nullopt;
+            return {};
         }
         const unsigned type = head[2];
         const unsigned flags = Le16(&head[3]);
         const unsigned size = Le16(&head[5]);
         if (size < 7) {
-            return std::nullopt;
+            return {};
         }
         if (type == kFileHead) {
             std::vector<unsigned char> header(size);
             if (size < 32 || !ReadAt(fd, at, header) ||
                 (Crc32(std::span(header).subspan(2)) & 0xFFFF) != Le16(header.data()) ||
                 (flags & kSplit) != 0) {
-                return std::nullopt;
+                return {};
             }
-            return Le32(&header[16]);
+            return {Le32(&header[16]), false};
         }
         std::uint64_t dataSize = 0;
         if ((flags & kLongBlock) != 0) {
             const std::size_t wanted = (flags & kLarge) != 0 && size >= 36 ? 36 : 11;
             if (!ReadAt(fd, at, std::span(head).first(wanted))) {
-                return std::nullopt;
+                return {};
             }
             dataSize = Le32(&head[7]);
             if (wanted == 36) {
                 dataSize |= static_cast<std::uint64_t>(Le32(&head[32])) << 32;
             }
         }
-        at += static_cast<std::int64_t>(size + dataSize);
+        const auto blockEnd = Advance(at, size);
+        const auto next = blockEnd ? Advance(*blockEnd, dataSize) : std::nullopt;
+        if (!next) {
+            return {std::nullopt, true};
+        }
+        at = *next;
     }
-    return std::nullopt;
+    return {};
 }
 
 // A RAR 5 variable-length integer: 7 bits a byte, low bits first.
@@ -127,7 +142,7 @@ class VintReader {
 // RAR 5: CRC32(4) HEADER_SIZE(vint), then HEADER_SIZE bytes: type, flags,
 // [extra size], [data size], and for a file header its flags, unpacked size,
 // attributes, [mtime], [data CRC32].
-std::optional<std::uint32_t> Rar5Crc(int fd, std::int64_t at) {
+StoredCrc Rar5Crc(int fd, std::int64_t at) {
     constexpr std::uint64_t kFileHead = 2;
     constexpr std::uint64_t kHasExtra = 0x0001;
     constexpr std::uint64_t kHasData = 0x0002;
@@ -142,58 +157,63 @@ std::optional<std::uint32_t> Rar5Crc(int fd, std::int64_t at) {
         }
         std::array<unsigned char, 7> start{};
         if (!ReadAt(fd, at, start)) {
-            return std::nullopt;
+            return {};
         }
         VintReader sizeReader{std::span(start).subspan(4, 3)};
         const auto headerSize = sizeReader.Next();
         if (!headerSize || *headerSize == 0 || *headerSize > kMaxHeader) {
-            return std::nullopt;
+            return {};
         }
         const std::size_t sizeBytes = sizeReader.position();
         std::vector<unsigned char> checked(sizeBytes + *headerSize);
         if (!ReadAt(fd, at + 4, checked) || Crc32(checked) != Le32(start.data())) {
-            return std::nullopt;
+            return {};
         }
         VintReader header{std::span(checked).subspan(sizeBytes)};
         const auto type = header.Next();
         const auto flags = header.Next();
         if (!type || !flags) {
-            return std::nullopt;
+            return {};
         }
         if ((*flags & kHasExtra) != 0 && !header.Next()) {
-            return std::nullopt;
+            return {};
         }
         std::uint64_t dataSize = 0;
         if ((*flags & kHasData) != 0) {
             const auto size = header.Next();
             if (!size) {
-                return std::nullopt;
+                return {};
             }
             dataSize = *size;
         }
         if (*type == kFileHead) {
             const auto fileFlags = header.Next();
             if (!fileFlags || (*flags & kSplit) != 0 || !header.Next() || !header.Next()) {
-                return std::nullopt;
+                return {};
             }
             if ((*fileFlags & kHasMtime) != 0 && !header.Next32()) {
-                return std::nullopt;
+                return {};
             }
             if ((*fileFlags & kHasCrc) == 0) {
-                return std::nullopt;
+                return {};
             }
-            return header.Next32();
+            return {header.Next32(), false};
         }
-        at += static_cast<std::int64_t>(4 + checked.size() + dataSize);
+        const auto blockEnd = Advance(at, 4 + checked.size());
+        const auto next = blockEnd ? Advance(*blockEnd, dataSize) : std::nullopt;
+        if (!next) {
+            return {std::nullopt, true};
+        }
+        at = *next;
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace
 
-std::optional<std::uint32_t> StoredDataCrc(int archiveFd, std::int64_t from, RarVersion version) {
+StoredCrc StoredDataCrc(int archiveFd, std::int64_t from, RarVersion version) {
     if (from < 0) {
-        return std::nullopt;
+        return {};
     }
     return version == RarVersion::Rar4 ? Rar4Crc(archiveFd, from) : Rar5Crc(archiveFd, from);
 }

@@ -10,10 +10,17 @@ namespace ostrel::unrar {
 
 enum class RarVersion { Rar4, Rar5 };
 
+struct StoredCrc {
+    std::optional<std::uint32_t> crc;  // nothing: no CRC to compare with
+    // A block claims a size no file can have (its end would pass the largest
+    // file offset): the archive is damaged.
+    bool damaged = false;
+};
+
 // Walks the blocks from `from` (where libarchive began reading the entry's
-// header) to the first file header and returns its data CRC. Nothing when the
+// header) to the first file header and returns its data CRC. No CRC when the
 // archive cannot be read there (a pipe), the header fails its own check, the
 // entry is split over volumes, or no CRC is stored.
-std::optional<std::uint32_t> StoredDataCrc(int archiveFd, std::int64_t from, RarVersion version);
+StoredCrc StoredDataCrc(int archiveFd, std::int64_t from, RarVersion version);
 
 }  // namespace ostrel::unrar
