@@ -9,6 +9,7 @@
 
 #include "engine/completion_actions.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "ui/dialogs.h"
 
@@ -45,7 +46,8 @@ bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
     if (!FileExistsW(path)) {
         return true;
     }
-    if (askFirst && !AskYesNo(CatalogueText(forGood ? 311 : 310) + path)) {
+    if (askFirst &&
+        !AskYesNo(CatalogueText(forGood ? Msg::kAskDeleteForGood : Msg::kAskTrash) + path)) {
         return false;
     }
     int error = DeleteOnce(path, forGood);
@@ -54,8 +56,9 @@ bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
         error = DeleteOnce(path, forGood);
     }
     if (error != 0) {
-        ShowMessageBox(CatalogueText(94) + path + "\nError code: " + std::to_string(error),
-                       kMsgCustom, kBtnOk);
+        ShowMessageBox(
+            CatalogueText(Msg::kDeleteFailed) + path + "\nError code: " + std::to_string(error),
+            kMsgCustom, kBtnOk);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "engine/size_format.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 
 namespace ostrel {
 
@@ -58,14 +59,15 @@ double ResultRatio(int direction, int64_t inputSize, int64_t outputSize) {
 std::string ResultValues(int64_t inputSize, int64_t outputSize, double ratio,
                          int64_t elapsedSeconds) {
     const auto sizeLine = [](int64_t size) {
-        return " : " + std::to_string(size) + CatalogueText(102) + FormatSize(size) + ")";
+        return " : " + std::to_string(size) + CatalogueText(Msg::kBytesOpen) + FormatSize(size) +
+               ")";
     };
     return sizeLine(inputSize) + "\n" + sizeLine(outputSize) + "\n : " + FormatOneDecimal(ratio) +
            " %\n : " + FormatDuration(elapsedSeconds);
 }
 
 std::string ElapsedText(int64_t elapsedSeconds) {
-    return LineField(CatalogueText(89), 4) + ": " + FormatDuration(elapsedSeconds);
+    return LineField(CatalogueText(Msg::kSummaryNames), 4) + ": " + FormatDuration(elapsedSeconds);
 }
 
 }  // namespace ostrel

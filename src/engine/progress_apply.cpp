@@ -7,16 +7,11 @@
 #include "engine/formats.h"
 #include "engine/size_format.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 
 namespace ostrel {
 
 namespace {
-
-constexpr int kMsgRemainingTime = 17;
-constexpr int kMsgMediaInNc = 153;
-constexpr int kMsgAnalyzingFile = 154;
-constexpr int kMsgCompressing = 155;
-constexpr int kMsgNcAreas = 156;
 
 // 1048576 / 100: a ratio in percent times MiB gives bytes.
 constexpr int64_t kBytesPerMiBPercent = 10486;
@@ -37,7 +32,7 @@ void ApplyProgress(RunnerProgress& progress, tache& job, int64_t now, DisplayCha
     if (percent > 0) {
         const double elapsed = static_cast<double>(now - progress.startTime);
         const auto remaining = static_cast<int64_t>(elapsed * 100.0 / percent - elapsed + 0.5);
-        progress.remainingText = CatalogueText(kMsgRemainingTime) + FormatDuration(remaining);
+        progress.remainingText = CatalogueText(Msg::kRemainingTime) + FormatDuration(remaining);
         changes.remainingText = progress.remainingText;
     }
 }
@@ -112,17 +107,17 @@ void AdvancePhaseLog(RunnerProgress& progress, DisplayChanges& changes) {
             progress.phaseLog = parse.text;
             break;
         case kPhaseForced:
-            progress.phaseLog += parse.text + CatalogueText(kMsgMediaInNc) + "\n";
+            progress.phaseLog += parse.text + CatalogueText(Msg::kMediaInNc) + "\n";
             break;
         case kPhaseAnalyzing:
-            progress.phaseLog += CatalogueText(kMsgAnalyzingFile) + "\n";
+            progress.phaseLog += CatalogueText(Msg::kAnalyzingFile) + "\n";
             changes.statusText = "Analyzing...";
             break;
         case kPhaseNcCount:
-            progress.phaseLog += CatalogueText(kMsgNcAreas) + parse.text + "\n";
+            progress.phaseLog += CatalogueText(Msg::kNcAreas) + parse.text + "\n";
             break;
         case kPhaseCompressing:
-            progress.phaseLog += CatalogueText(kMsgCompressing) + "\n";
+            progress.phaseLog += CatalogueText(Msg::kCompressing) + "\n";
             changes.statusText = "Compressing...";
             break;
         default:

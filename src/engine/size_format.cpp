@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 
 namespace ostrel {
 
@@ -35,15 +36,15 @@ std::string Scaled(int64_t bytes, double unit, double scale, int unitSlot) {
 
 std::string FormatSize(int64_t bytes) {
     if (bytes < 1250) {
-        return std::to_string(bytes) + CatalogueText(103);
+        return std::to_string(bytes) + CatalogueText(Msg::kUnitBytes);
     }
     if (bytes < 1250000) {
-        return Scaled(bytes, 1024.0, 10.0, 104);
+        return Scaled(bytes, 1024.0, 10.0, Msg::kUnitKilobytes);
     }
     if (bytes < 1250000000) {
-        return Scaled(bytes, 1048576.0, 10.0, 105);
+        return Scaled(bytes, 1048576.0, 10.0, Msg::kUnitMegabytes);
     }
-    return Scaled(bytes, 1073741824.0, 100.0, 106);
+    return Scaled(bytes, 1073741824.0, 100.0, Msg::kUnitGigabytes);
 }
 
 std::string FormatDuration(int64_t seconds) {

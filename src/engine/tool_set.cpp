@@ -3,6 +3,7 @@
 #include <array>
 
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "platform/program_paths.h"
 #include "ui/dialogs.h"
@@ -51,7 +52,8 @@ bool CheckToolSet() {
     if (missing == nullptr) {
         return true;
     }
-    ShowMessageBox(ReplaceMark(CatalogueText(246), "%s", missing->fileName), kMsgCustom, kBtnOk);
+    ShowMessageBox(ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", missing->fileName),
+                   kMsgCustom, kBtnOk);
     return false;
 }
 

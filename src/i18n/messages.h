@@ -23,6 +23,13 @@ inline constexpr int kFileLocked = 270;  // %s: the path
 inline constexpr int kCommandLineTooLong = 300;
 inline constexpr int kMarkerInPath = 301;
 
+// Progress of a running job
+inline constexpr int kRemainingTime = 17;  // + the duration
+inline constexpr int kMediaInNc = 153;     // a DAX phase line: media file put in the NC area
+inline constexpr int kAnalyzingFile = 154;
+inline constexpr int kCompressing = 155;
+inline constexpr int kNcAreas = 156;
+
 // Drops and paths
 inline constexpr int kPathNotEightBit = 62;  // followed by the path
 inline constexpr int kDroppedFileMissing = 63;
@@ -40,5 +47,29 @@ inline constexpr int kIdleProcessCaption = 163;  // "SIP"
 
 // Credits
 inline constexpr int kTranslatorCredits = 107;
+
+// Results and sizes
+inline constexpr int kSummaryNames = 89;  // its fifth line: "Elapsed time"
+inline constexpr int kBytesOpen = 102;    // " bytes ("
+inline constexpr int kUnitBytes = 103;    // " B"
+inline constexpr int kUnitKilobytes = 104;
+inline constexpr int kUnitMegabytes = 105;
+inline constexpr int kUnitGigabytes = 106;
+
+// Files
+inline constexpr int kDeleteFailed = 94;       // + the path and the error number
+inline constexpr int kAskTrash = 310;          // question, + the path
+inline constexpr int kAskDeleteForGood = 311;  // question, + the path
+inline constexpr int kToolMissing = 246;       // %s: the tool's file name
+
+// The PSP
+inline constexpr int kSendToPsp = 168;  // also the copy's progress caption
+inline constexpr int kPspFolderMissing = 177;
+inline constexpr int kPspCopyDone = 178;
+inline constexpr int kPspCopyFailed = 179;
+inline constexpr int kPspReplace = 312;  // question, %s: the file there
+
+// The message box's button captions, one field per modal result.
+inline constexpr int kButtonCaptions = 282;
 
 }  // namespace ostrel::Msg

@@ -6,6 +6,7 @@
 
 #include "devices/file_copy.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
@@ -25,18 +26,19 @@ std::string Joined(const std::string& folder, const std::string& name) {
 
 void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWidget* parent) {
     if (!DirectoryExistsW(pspFolder)) {
-        ShowMessageBox(CatalogueText(177), kMsgCustom, kBtnOk);
+        ShowMessageBox(CatalogueText(Msg::kPspFolderMissing), kMsgCustom, kBtnOk);
         return;
     }
     const std::string destination = Joined(pspFolder, FileNameOf(outputPath));
-    if (FileExistsW(destination) && !AskYesNo(ReplaceMark(CatalogueText(312), "%s", destination))) {
-        ShowMessageBox(CatalogueText(179), kMsgCustom, kBtnOk);
+    if (FileExistsW(destination) &&
+        !AskYesNo(ReplaceMark(CatalogueText(Msg::kPspReplace), "%s", destination))) {
+        ShowMessageBox(CatalogueText(Msg::kPspCopyFailed), kMsgCustom, kBtnOk);
         return;
     }
     std::unique_ptr<QProgressDialog> dialog;
     if (GetFileSize64(outputPath) >= kProgressThreshold && QApplication::instance() != nullptr) {
         dialog = std::make_unique<QProgressDialog>(
-            QString::fromStdString(CatalogueText(168) + "\n" + destination),
+            QString::fromStdString(CatalogueText(Msg::kSendToPsp) + "\n" + destination),
             QApplication::translate("QDialogButtonBox", "Cancel"), 0, 1000, parent);
         dialog->setObjectName("PspCopyProgress");
         dialog->setWindowModality(Qt::WindowModal);
@@ -52,7 +54,8 @@ void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWid
             return !dialog->wasCanceled();
         });
     dialog.reset();
-    ShowMessageBox(CatalogueText(result == 0 ? 178 : 179), kMsgCustom, kBtnOk);
+    ShowMessageBox(CatalogueText(result == 0 ? Msg::kPspCopyDone : Msg::kPspCopyFailed), kMsgCustom,
+                   kBtnOk);
 }
 
 }  // namespace ostrel

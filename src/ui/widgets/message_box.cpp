@@ -8,6 +8,7 @@
 #include <map>
 
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "ui/widgets/skin_palette.h"
 #include "ui/widgets/skin_window.h"
 
@@ -77,7 +78,7 @@ int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
     if (skin_ != nullptr) {
         box.setPalette(SkinPalette(skin_->Colours()));
     }
-    const std::string captions = CatalogueText(282);
+    const std::string captions = CatalogueText(Msg::kButtonCaptions);
     static constexpr std::array<MsgButton, 11> order = {
         kBtnYes,    kBtnNo,  kBtnOk,      kBtnCancel,   kBtnAbort, kBtnRetry,
         kBtnIgnore, kBtnAll, kBtnNoToAll, kBtnYesToAll, kBtnHelp};
