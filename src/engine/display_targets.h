@@ -8,7 +8,7 @@
 namespace ostrel {
 
 class TextTarget {
-public:
+  public:
     virtual ~TextTarget() = default;
     virtual void SetText(const std::string& text) = 0;
     virtual std::string Text() const = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class GaugeTarget {
-public:
+  public:
     virtual ~GaugeTarget() = default;
     virtual void SetProgress(int percent) = 0;
     virtual int Progress() const = 0;
@@ -24,7 +24,7 @@ public:
 
 // A pie drawn from a start angle to an end angle, in degrees.
 class PieTarget {
-public:
+  public:
     virtual ~PieTarget() = default;
     virtual void SetAngles(int startAngle, int endAngle) = 0;
     virtual void SetVisible(bool visible) = 0;
@@ -32,7 +32,7 @@ public:
 
 // A window that can be shown, hidden and captioned (the Skelda scan window).
 class WindowTarget {
-public:
+  public:
     virtual ~WindowTarget() = default;
     virtual void Show() = 0;
     virtual void Hide() = 0;

@@ -23,6 +23,8 @@ tache::tache(std::string input, std::string output, int direction_)
       direction(direction_),
       jobNumber(DrawJobNumber()) {}
 
-int32_t DrawJobNumber() { return static_cast<int32_t>(std::rand() & 0x7FFF); }
+int32_t DrawJobNumber() {
+    return static_cast<int32_t>(std::rand() & 0x7FFF);
+}
 
 }  // namespace ostrel

@@ -9,7 +9,7 @@
 namespace ostrel::test {
 
 class RecordingSystemActions final : public SystemActions {
-public:
+  public:
     RecordingSystemActions() : previous_(SetSystemActions(this)) {}
     ~RecordingSystemActions() override { SetSystemActions(previous_); }
 
@@ -24,7 +24,9 @@ public:
     void MoveCursorToTopLeft() override { calls.push_back("cursor 0,0"); }
     void MonitorStandby() override { calls.push_back("monitor standby"); }
     void Hibernate() override { calls.push_back("hibernate"); }
-    void PowerOff(bool force) override { calls.push_back(force ? "power off forced" : "power off"); }
+    void PowerOff(bool force) override {
+        calls.push_back(force ? "power off forced" : "power off");
+    }
     void QuitApplication() override {
         calls.push_back("quit");
         quitRequested = true;
@@ -32,7 +34,7 @@ public:
     bool QuitRequested() override { return quitRequested; }
     bool quitRequested = false;
 
-private:
+  private:
     SystemActions* previous_;
 };
 

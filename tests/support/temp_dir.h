@@ -6,7 +6,7 @@
 namespace ostrel::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -18,7 +18,7 @@ public:
     // Writes `content` to path()/name and returns the full path.
     std::string Write(const std::string& name, const std::string& content) const;
 
-private:
+  private:
     std::string path_;
 };
 
