@@ -1,15 +1,22 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
+#include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/shell.h"
+#include "platform/display_check.h"
 #include "ui/widgets/message_box.h"
 
 int main(int argc, char** argv) {
+    // Qt would abort with a core dump where no window can be opened.
+    if (const std::optional<std::string> reason = ostrel::NoDisplayReason()) {
+        std::fprintf(stderr, "%s\n", reason->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Ostrel");
-    QApplication::setApplicationDisplayName("Ostrel");
+    ostrel::SetUpApplication();
     ostrel::QtDialogs dialogs;
     ostrel::SetDialogs(&dialogs);
     int code = 1;
