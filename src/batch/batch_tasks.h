@@ -39,6 +39,8 @@ struct BatchTask {
     // The input's size in MiB, at least 1: the task's weight in the gauge.
     int32_t sizeMiB = 1;
     bool released = false;
+    // Stopped before its tool ran: its row shows no results.
+    bool neverRan = false;
     // Why the task never runs (empty for a task that may run).
     std::string refusal;
 };

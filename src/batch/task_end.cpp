@@ -33,6 +33,8 @@ TaskEndDecision DecideTaskEnd(int exitCode, int state, int64_t outputSize) {
             decision.mayDeleteOutput = true;
             break;
         case TaskOutcome::kFailed:
+            // What a failed tool left is incomplete (an empty file too).
+            decision.mayDeleteOutput = true;
             break;
     }
     return decision;

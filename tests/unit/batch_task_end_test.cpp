@@ -29,10 +29,10 @@ TEST_F(BatchTaskEnd, OnlyAToolThatSucceededWithAnOutputCountsOrFreesItsInput) {
     };
     const Case cases[] = {
         {0, kStateFinished, 1000, TaskOutcome::kDone, true, true, false},
-        {0, kStateFinished, 0, TaskOutcome::kFailed, false, false, false},
-        {0, kStateFinished, -1, TaskOutcome::kFailed, false, false, false},
-        {1, kStateFinished, 1000, TaskOutcome::kFailed, false, false, false},
-        {137, kStateFinished, 500, TaskOutcome::kFailed, false, false, false},
+        {0, kStateFinished, 0, TaskOutcome::kFailed, false, false, true},
+        {0, kStateFinished, -1, TaskOutcome::kFailed, false, false, true},
+        {1, kStateFinished, 1000, TaskOutcome::kFailed, false, false, true},
+        {137, kStateFinished, 500, TaskOutcome::kFailed, false, false, true},
         {16, kStateStopped, 500, TaskOutcome::kStopped, false, false, true},
         {16, kStateFinished, 500, TaskOutcome::kStopped, false, false, true},
         // Stopped just as the tool ended on its own: the output stays, the
