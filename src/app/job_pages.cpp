@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+#include "app/batch_page.h"
 #include "app/main_window.h"
 #include "app/page_drops.h"
 
@@ -24,8 +25,31 @@ JobPages::JobPages(TF_MainForm& mainForm, JobWindows windows, QuitRequest& quit)
         QObject::connect(shortcut, &QShortcut::activated, &mainForm, [this, button = button] {
             if (SingleJobPage* page = PageShown()) {
                 page->PressButton(button);
+            } else if (batch_ != nullptr && mainForm_.Controls().pages->currentIndex() ==
+                                                static_cast<int>(MainPage::kBatch)) {
+                batch_->PressButton(button == JobButton::kGo      ? BatchButton::kGo
+                                    : button == JobButton::kPause ? BatchButton::kPause
+                                                                  : BatchButton::kStop);
             }
         });
+    }
+}
+
+void JobPages::LeaveJobsRunning() {
+    compression_->LeaveRunning();
+    decompression_->LeaveRunning();
+    if (batch_ != nullptr) {
+        batch_->LeaveRunning();
+    }
+}
+
+bool JobPages::BatchTaskActive(int index) const {
+    return batch_ != nullptr && index == 0 && batch_->Run().Running();
+}
+
+void JobPages::StopBatch() {
+    if (batch_ != nullptr) {
+        batch_->Stop();
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace ostrel {
 
+class BatchPage;
 class PageDrops;
 class TF_MainForm;
 
@@ -19,15 +20,19 @@ class JobPages : public JobControl {
     SingleJobPage& Compression() { return *compression_; }
     SingleJobPage& Decompression() { return *decompression_; }
     PageDrops& Drops() { return *drops_; }
+    // The Batch page, once the shell has made it (not owned).
+    void SetBatch(BatchPage* batch) { batch_ = batch; }
+    BatchPage* Batch() const { return batch_; }
 
     bool CompressionActive() const override { return compression_->Active(); }
     bool DecompressionActive() const override { return decompression_->Active(); }
     void StopCompression() override { compression_->Stop(); }
     void StopDecompression() override { decompression_->Stop(); }
-    void LeaveJobsRunning() override {
-        compression_->LeaveRunning();
-        decompression_->LeaveRunning();
-    }
+    void LeaveJobsRunning() override;
+    // The batch counts as one task for the close: stopping it stops all.
+    int BatchTaskCount() const override { return batch_ != nullptr ? 1 : 0; }
+    bool BatchTaskActive(int index) const override;
+    void StopBatch() override;
 
   private:
     // The page shown when it runs single jobs, or nullptr.
@@ -38,6 +43,7 @@ class JobPages : public JobControl {
     SingleJobPage* compression_;
     SingleJobPage* decompression_;
     PageDrops* drops_;
+    BatchPage* batch_ = nullptr;
 };
 
 }  // namespace ostrel

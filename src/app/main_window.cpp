@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QTabWidget>
@@ -103,8 +102,6 @@ bool TF_MainForm::FormCreate(const ReminderSources& reminder) {
     }
     controls_.batch.results->setColumnWidth(1, 106);
     controls_.batch.results->setRowHeight(0, 17);
-    controls_.batch.files->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    controls_.batch.files->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (QWidget* widget : findChildren<QWidget*>()) {
         widget->setToolTipDuration(kHintHidePauseMs);
     }

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -83,23 +83,24 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
     column->addStretch();
     row->addLayout(column, 1);
 
-    // The list grows with its entries; the scroll box scrolls over it.
+    // The scroll box holds the list, which scrolls over its entries itself:
+    // a long path is never cut, and a list of any length costs only the rows
+    // in view.
     auto* scroll = new QScrollArea(files);
     scroll->setObjectName("SB_Lots");
-    scroll->setWidgetResizable(false);
+    scroll->setWidgetResizable(true);
     scroll->setMinimumSize(270, 98);
+    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setToolTip("Use drag&drop!");
     scroll->setContextMenuPolicy(Qt::CustomContextMenu);
-    // One white surface, however wide the list has grown.
-    scroll->setBackgroundRole(QPalette::Base);
-    auto* list = new QListWidget;
+    auto* list = new QListView;
     list->setObjectName("CLB_Lots_Fichiers");
-    list->setFrameShape(QFrame::NoFrame);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    list->resize(257, 89);
     scroll->setWidget(list);
     const auto showMenu = [popupMenu](QWidget* from) {
         return [popupMenu, from](const QPoint& at) { popupMenu->popup(from->mapToGlobal(at)); };
@@ -159,23 +160,24 @@ QGroupBox* OptionsGroup(QWidget* page, BatchPageControls& c) {
 QGroupBox* ProgressGroup(QWidget* page, BatchPageControls& c) {
     QGroupBox* progress = MakeGroup(page, "GB_Lots_Avancement");
     auto* row = new QHBoxLayout(progress);
+    // The grid takes the page's width; row 0 holds the column headers.
     auto* grid = new QTableWidget(3, 7, progress);
     grid->setObjectName("SG_Lots_Resultats");
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(1);
     grid->horizontalHeader()->setDefaultSectionSize(70);
+    grid->horizontalHeader()->setMinimumSectionSize(8);
     grid->verticalHeader()->setDefaultSectionSize(19);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->setShowGrid(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFixedSize(508, 102);
+    grid->setWordWrap(false);
+    grid->setMinimumSize(300, 102);
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setToolTip("DoubleClic on me!");
-    QFont italic("Arial");
-    italic.setPixelSize(16);
-    italic.setItalic(true);
-    grid->setProperty("drawFont", italic);
     grid->setColumnWidth(1, 106);
     grid->setRowHeight(0, 17);
     for (int column = 0; column < 7; ++column) {
@@ -214,8 +216,7 @@ BatchPageControls BuildBatchPage(QWidget* page, QMenu* popupMenu) {
     const JobButtons buttons =
         MakeJobButtons(page, "BB_Lots_Go", "PNGBatcher", "BB_Lots_Pause", "BB_Lots_Stop");
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(ProgressGroup(page, c));
-    bottom->addStretch();
+    bottom->addWidget(ProgressGroup(page, c), 1);
     auto* column = new QVBoxLayout;
     column->addStretch();
     auto* row = new QHBoxLayout;
@@ -229,8 +230,7 @@ BatchPageControls BuildBatchPage(QWidget* page, QMenu* popupMenu) {
     row->addWidget(buttons.stop);
     column->addLayout(row);
     bottom->addLayout(column);
-    layout->addLayout(bottom);
-    layout->addStretch();
+    layout->addLayout(bottom, 1);
     return c;
 }
 

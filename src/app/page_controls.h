@@ -21,7 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -107,7 +107,7 @@ struct BatchPageControls {
     PathEdit outputFolder;                // LE_Lots_DirSave
     QToolButton* chooseFolder = nullptr;  // BB_Lots_Sauve
     QScrollArea* scroll = nullptr;        // SB_Lots
-    QListWidget* files = nullptr;         // CLB_Lots_Fichiers
+    QListView* files = nullptr;           // CLB_Lots_Fichiers
     QComboBox* format = nullptr;          // CB_Lots_Format
     QSpinBox* level = nullptr;            // CS_Lots_Niveau
     QToolButton* advanced = nullptr;      // B_Lots_Avance

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "app/batch_page.h"
 #include "app/job_pages.h"
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
@@ -61,6 +62,11 @@ PageDrops::PageDrops(QWidget& mainForm, MainFormControls& controls, JobPages& jo
 
 bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
     const auto page = static_cast<MainPage>(controls_.pages->currentIndex());
+    if (page == MainPage::kBatch && jobs_.Batch() != nullptr) {
+        jobs_.Batch()->Drop(paths, globalPos);
+        form_.activateWindow();
+        return true;
+    }
     if (page != MainPage::kCompression && page != MainPage::kDecompression) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "app/U_pop.h"
 #include "app/U_pop2.h"
 #include "app/U_skelda.h"
+#include "app/batch_page.h"
 #include "app/job_pages.h"
 #include "app/main_window.h"
 #include "app/skin_tab.h"
@@ -105,6 +106,24 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
                                    JobWindows{shell->F_Skin.get(), shell->F_Skelda.get(),
                                               shell->F_VUMeter.get(), shell->F_Results.get()},
                                    shell->quit);
+    shell->batch = std::make_unique<BatchPage>(
+        mainForm, mainForm.Controls(),
+        BatchWindows{shell->F_Skin.get(), shell->F_Skelda.get(), shell->F_VUMeter.get(),
+                     shell->F_Results.get(), shell->F_Wait.get(), shell->F_Detach.get(),
+                     shell->F_Fichiers.get()},
+        shell->quit);
+    shell->jobs->SetBatch(shell->batch.get());
+    // A batch task may not touch a file a single-file job is using.
+    shell->batch->SetPathsInUse([jobs = shell->jobs.get()] {
+        std::vector<std::string> paths;
+        for (const SingleJobPage* page : {&jobs->Compression(), &jobs->Decompression()}) {
+            if (const tache* job = page->Job()) {
+                paths.push_back(job->inputPath);
+                paths.push_back(job->outputPath);
+            }
+        }
+        return paths;
+    });
     mainForm.SetJobControl(shell->jobs.get(), &shell->quit);
     shell->skins = std::make_unique<SkinTab>(
         mainForm.Controls(), *shell->F_Skin,

@@ -10,6 +10,7 @@
 
 namespace ostrel {
 
+class BatchPage;
 class JobPages;
 class SkinTab;
 class TF_Detach;
@@ -51,6 +52,8 @@ struct Shell {
     std::unique_ptr<JobPages> jobs;
     // The skin list and the application of a skin to every window.
     std::unique_ptr<SkinTab> skins;
+    // The Batch page at work (goes before the windows it uses).
+    std::unique_ptr<BatchPage> batch;
     // A tool is missing: the run loop ends at once and nothing is saved.
     bool terminating = false;
 };

@@ -153,16 +153,46 @@ QVariant BatchList::data(const QModelIndex& index, int role) const {
             return ShownPath(entry.path);
         case Qt::CheckStateRole:
             return entry.checked ? Qt::Checked : Qt::Unchecked;
+        case Qt::UserRole:
+            return QByteArray::fromStdString(entry.path);
         default:
             return {};
     }
 }
 
 bool BatchList::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::CheckStateRole) {
+    if (!index.isValid() || index.row() >= Count()) {
         return false;
     }
-    SetChecked(index.row(), value.toInt() == Qt::Checked);
+    if (role == Qt::CheckStateRole) {
+        SetChecked(index.row(), value.toInt() == Qt::Checked);
+        return true;
+    }
+    if (role == Qt::UserRole) {
+        entries_[static_cast<std::size_t>(index.row())].path = value.toByteArray().toStdString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::UserRole});
+        return true;
+    }
+    return false;
+}
+
+bool BatchList::insertRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || row > Count() || count <= 0) {
+        return false;
+    }
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    entries_.insert(entries_.begin() + row, static_cast<std::size_t>(count), Entry{});
+    endInsertRows();
+    return true;
+}
+
+bool BatchList::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > Count()) {
+        return false;
+    }
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    entries_.erase(entries_.begin() + row, entries_.begin() + row + count);
+    endRemoveRows();
     return true;
 }
 

@@ -59,11 +59,16 @@ class BatchList : public QAbstractListModel {
     using SizeOf = std::function<int64_t(const std::string&)>;
     void SortBySize(const SizeOf& sizeOf);
 
-    // The model's side.
+    // The model's side. Besides the shown text and the mark, each entry gives
+    // its path's bytes as a QByteArray under Qt::UserRole (settable, for
+    // whoever restores a list through the generic model interface; rows
+    // inserted that way start empty and checked).
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
   signals:
     // Entries were appended: `text` is the longest shown text among them, so

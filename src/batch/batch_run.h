@@ -68,8 +68,9 @@ class BatchView {
     virtual void SetBatchScrollBars(bool running) = 0;
     // The total gauge, and a repaint of both grids' live cells.
     virtual void ShowProgress(int64_t progress, int64_t maximum) = 0;
-    // Go, Pause and Stop: idle (Go only) or running (Go disabled).
-    virtual void SetRunning(bool running) = 0;
+    // Go, and Pause with Stop, enabled or not (with their pictures).
+    virtual void SetGoEnabled(bool enabled) = 0;
+    virtual void SetPauseStopEnabled(bool enabled) = 0;
     virtual void SetPauseEnabled(bool enabled) = 0;
     // The Pause button shows "Pause" (true) or "Play".
     virtual void SetPauseLook(bool pause) = 0;
@@ -84,6 +85,8 @@ class BatchView {
     virtual void MeterFree(int slot) = 0;
     // The result window with the summary, centred on the main window.
     virtual void ShowSummary(const std::string& names, const std::string& values) = 0;
+    // The batch is over and the page at rest again.
+    virtual void BatchClosed() {}
 };
 
 // What the scheduler needs besides the page.
@@ -94,11 +97,10 @@ struct BatchEnvironment {
     std::function<std::unique_ptr<LanceConsole>(tache&)> makeRunner;
     // The files the program's other jobs use now (the single-file pages').
     std::function<std::vector<std::string>()> pathsInUse;
-    // PendingQuit of the shell: read at the batch's end, cleared when a Stop
-    // is not confirmed; `quit` ends the program.
+    // PendingQuit of the shell: read at the batch's end (set, the program
+    // ends), cleared when a Stop is not confirmed.
     std::function<bool()> pendingQuit;
     std::function<void()> clearPendingQuit;
-    std::function<void()> quit;
     // Seconds of the calendar clock.
     std::function<int64_t()> now;
 };
@@ -121,8 +123,13 @@ class BatchRun {
     void ChangePriority(int position);
     // The 500 ms refresh: the total gauge and the grids' live cells.
     void Tick();
+    // The program closes without stopping the batch: the running tools
+    // finish behind their relays, and no waiting task starts.
+    void LeaveRunning();
 
     bool Running() const { return running_; }
+    // Tasks whose tool runs or is paused.
+    int ActiveTasks() const;
     // What the grid's live cells read: the task of a data row, while the
     // table holds it (`present` false once its end has been handled).
     struct RowTask {

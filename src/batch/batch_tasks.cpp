@@ -10,6 +10,7 @@
 #include "batch/task_end.h"
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 
 namespace ostrel {
 
@@ -208,8 +209,8 @@ std::optional<OutputClaims::Clash> OutputClaims::Claim(const std::string& output
 std::string ClashReason(OutputClaims::Conflict conflict, const std::string& otherInput) {
     const auto slash = otherInput.rfind('/');
     const std::string name = slash == std::string::npos ? otherInput : otherInput.substr(slash + 1);
-    const int slot = conflict == OutputClaims::Conflict::kSameOutput ? kMsgRowSameOutput
-                                                                     : kMsgRowOverwritesInput;
+    const int slot = conflict == OutputClaims::Conflict::kSameOutput ? Msg::kRowSameOutput
+                                                                     : Msg::kRowOverwritesInput;
     return ReplaceMark(CatalogueText(slot), "%s", name);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/size_format.h"
 #include "engine/tache.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 
 namespace ostrel {
 
@@ -41,7 +42,7 @@ std::string LiveRatioText(const LiveTask& task) {
         return {};
     }
     if (task.ratio == kRatioNone) {
-        return CatalogueText(157);
+        return CatalogueText(Msg::kNotAvailable);
     }
     if (task.direction == kDirectionCompress) {
         return std::to_string(task.ratio) + " % ";
@@ -51,7 +52,7 @@ std::string LiveRatioText(const LiveTask& task) {
 
 std::string LiveRemainingText(const LiveTask& task, int64_t now) {
     if (task.state == kStatePaused) {
-        return CatalogueText(21);
+        return CatalogueText(Msg::kPause);
     }
     if (task.state != kStateRunning || task.percent <= 0) {
         return {};

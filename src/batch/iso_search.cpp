@@ -13,6 +13,7 @@
 
 #include "batch/extension_filter.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 
 namespace ostrel {
 
@@ -27,7 +28,8 @@ std::string CurrentFolder::Get() const {
 }
 
 std::string ProblemLine(const SearchProblem& problem) {
-    const int slot = problem.kind == SearchProblem::Kind::kUnicode ? 113 : 114;
+    const int slot =
+        problem.kind == SearchProblem::Kind::kUnicode ? Msg::kSearchUnicode : Msg::kSearchAccess;
     return CatalogueText(slot) + problem.path;
 }
 

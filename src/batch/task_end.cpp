@@ -8,6 +8,7 @@
 #include "engine/formats.h"
 #include "engine/size_format.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "ui/dialogs.h"
 
 namespace ostrel {
@@ -41,7 +42,8 @@ TaskEndDecision DecideTaskEnd(int exitCode, int state, int64_t outputSize) {
 }
 
 std::string LineRefusalReason(int refusal) {
-    return CatalogueText(refusal == kMsgMarkerInPath ? kMsgRowMarkerInPath : kMsgRowLineTooLong);
+    return CatalogueText(refusal == Msg::kMarkerInPath ? Msg::kRowMarkerInPath
+                                                       : Msg::kRowLineTooLong);
 }
 
 std::string FormatTwoDecimals(double value) {
@@ -74,7 +76,7 @@ RowTexts RefusedRowTexts(const std::string& inputPath, int64_t inputSize,
                          const std::string& reason) {
     RowTexts row;
     row[0] = " " + inputPath + " ";
-    row[1] = CatalogueText(kMsgRowRefused);
+    row[1] = CatalogueText(Msg::kRowRefused);
     row[3] = " " + reason + " ";
     row[4] = SizeCell(inputSize);
     return row;
@@ -91,14 +93,14 @@ RowTexts FinishedRowTexts(const TaskEndFacts& facts) {
     }
     switch (facts.outcome) {
         case TaskOutcome::kStopped:
-            row[3] = CatalogueText(97);
-            row[1] = CatalogueText(108) + std::to_string(facts.percent) + "%";
+            row[3] = CatalogueText(Msg::kStoppedCell);
+            row[1] = CatalogueText(Msg::kStoppedAt) + std::to_string(facts.percent) + "%";
             break;
         case TaskOutcome::kFailed:
             row[1] = facts.exitCode == 0
-                         ? CatalogueText(kMsgRowNoOutput)
-                         : CatalogueText(kMsgRowFailedCode) + std::to_string(facts.exitCode);
-            row[3] = CatalogueText(kMsgRowFailed);
+                         ? CatalogueText(Msg::kRowNoOutput)
+                         : CatalogueText(Msg::kRowFailedCode) + std::to_string(facts.exitCode);
+            row[3] = CatalogueText(Msg::kRowFailed);
             break;
         case TaskOutcome::kDone:
             break;
@@ -123,12 +125,13 @@ void CountTask(BatchTotals& totals, int direction, int64_t inputSize, int64_t ou
 }
 
 std::string SummaryNames() {
-    return CatalogueText(89);
+    return CatalogueText(Msg::kSummaryNames);
 }
 
 std::string SummaryValues(const BatchTotals& totals) {
     const auto sizeLine = [](int64_t size) {
-        return " : " + std::to_string(size) + CatalogueText(102) + FormatSize(size) + ")\n";
+        return " : " + std::to_string(size) + CatalogueText(Msg::kBytesOpen) + FormatSize(size) +
+               ")\n";
     };
     const double average = totals.uncompressed == 0
                                ? 0.0

@@ -10,16 +10,6 @@
 
 namespace ostrel {
 
-// Catalogue slots of the batch's own row texts.
-inline constexpr int kMsgRowFailedCode = 330;  // "Failed, code "
-inline constexpr int kMsgRowFailed = 331;      // " Failed "
-inline constexpr int kMsgRowNoOutput = 332;    // "No output"
-inline constexpr int kMsgRowRefused = 333;     // " Refused "
-inline constexpr int kMsgRowSameOutput = 334;  // "Same output as %s"
-inline constexpr int kMsgRowOverwritesInput = 335;
-inline constexpr int kMsgRowLineTooLong = 336;
-inline constexpr int kMsgRowMarkerInPath = 337;
-
 // How a task ended.
 enum class TaskOutcome {
     kDone,     // exit 0 and an output that is not empty

@@ -45,6 +45,33 @@ inline constexpr int kArchiveIsoFoundAfter = 204;
 inline constexpr int kIdleProcessHint = 162;     // "System Idle Process"
 inline constexpr int kIdleProcessCaption = 163;  // "SIP"
 
+// Batch
+inline constexpr int kChooseFilesTitle = 60;   // "Choose µ files"
+inline constexpr int kChooseFilesFilter = 61;  // "µ files (#)~#~All files (*.*)~*.*~"
+inline constexpr int kChooseFolderTitle = 64;
+inline constexpr int kNoOutputFolder = 88;
+inline constexpr int kSummaryNames = 89;  // the batch summary's five names
+inline constexpr int kNoFileSelected = 90;
+inline constexpr int kPleaseWait = 95;
+inline constexpr int kOutputFolderMissing = 96;
+inline constexpr int kStoppedCell = 97;     // " Stopped "
+inline constexpr int kSearchFinished = 98;  // " Finished "
+inline constexpr int kBytesOpen = 102;      // " bytes ("
+inline constexpr int kStoppedAt = 108;      // "Stopped at " + percentage
+inline constexpr int kDeleteInput = 109;    // question, Yes / No / No to all / Yes to all
+inline constexpr int kSearchUnicode = 113;  // "Unicode : " + path
+inline constexpr int kSearchAccess = 114;   // "Access   : " + folder
+inline constexpr int kNotAvailable = 157;   // "N/A"
+inline constexpr int kListSaved = 180;      // + the file's path
+inline constexpr int kRowFailedCode = 330;  // "Failed, code " + exit code
+inline constexpr int kRowFailed = 331;      // " Failed "
+inline constexpr int kRowNoOutput = 332;
+inline constexpr int kRowRefused = 333;     // " Refused "
+inline constexpr int kRowSameOutput = 334;  // %s: the other task's input
+inline constexpr int kRowOverwritesInput = 335;
+inline constexpr int kRowLineTooLong = 336;
+inline constexpr int kRowMarkerInPath = 337;
+
 // Credits
 inline constexpr int kTranslatorCredits = 107;
 

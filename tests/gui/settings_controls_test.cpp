@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
@@ -21,6 +22,29 @@
 
 namespace ostrel {
 namespace {
+
+// A file list's entries and marks, through the model any list view has.
+QString ListState(const QAbstractItemModel& model) {
+    QString state;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i, 0);
+        state += index.data(Qt::DisplayRole).toString() +
+                 (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? "[x];" : "[ ];");
+    }
+    return state;
+}
+
+// Appends checked entries as a user's search would.
+void FillList(QAbstractItemModel& model, std::initializer_list<const char*> names) {
+    int row = model.rowCount();
+    model.insertRows(row, static_cast<int>(names.size()));
+    for (const char* name : names) {
+        const QModelIndex index = model.index(row++, 0);
+        model.setData(index, QString(name), Qt::DisplayRole);
+        model.setData(index, QByteArray(name), Qt::UserRole);
+        model.setData(index, Qt::Checked, Qt::CheckStateRole);
+    }
+}
 
 using test::ReadFile;
 using test::TempDir;
@@ -139,11 +163,8 @@ class ControlsForm {
                 state = QString("value:%1").arg(spin->value());
             } else if (auto* slider = qobject_cast<QSlider*>(w)) {
                 state = QString("position:%1").arg(slider->value());
-            } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-                for (int i = 0; i < list->count(); ++i) {
-                    state += list->item(i)->text() +
-                             (list->item(i)->checkState() == Qt::Checked ? "[x];" : "[ ];");
-                }
+            } else if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+                state = ListState(*list->model());
             } else {
                 continue;
             }
@@ -208,12 +229,8 @@ void FillWithDistinctValues(ControlsForm& f) {
                               "RB_Options_12", "RB_Options_14"}) {
         f.Get<QRadioButton>(radio)->setChecked(true);
     }
-    auto* list = f.Get<QListWidget>("CLB_Lots_Fichiers");
-    for (const char* name : {"/isos/b game.iso", "/isos/a.cso", "/isos/c.dax"}) {
-        auto* item = new QListWidgetItem(name, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
+    FillList(*f.Get<QListWidget>("CLB_Lots_Fichiers")->model(),
+             {"/isos/b game.iso", "/isos/a.cso", "/isos/c.dax"});
     f.Get<QComboBox>("CB_Langue")->setCurrentIndex(7);
     f.Get<QCheckBox>("CB_RightLeft")->setChecked(true);
     f.Get<QComboBox>("CB_SKINS")->setCurrentIndex(1);
@@ -330,12 +347,8 @@ std::map<std::string, std::string> TableStates(const QWidget& form) {
             state = QString("value:%1").arg(spin->value());
         } else if (auto* slider = form.findChild<QSlider*>(name)) {
             state = QString("position:%1").arg(slider->value());
-        } else if (auto* list = form.findChild<QListWidget*>(name)) {
-            state.clear();
-            for (int i = 0; i < list->count(); ++i) {
-                state += list->item(i)->text() +
-                         (list->item(i)->checkState() == Qt::Checked ? "[x];" : "[ ];");
-            }
+        } else if (auto* list = form.findChild<QAbstractItemView*>(name)) {
+            state = ListState(*list->model());
         }
         states[std::string(field.control)] = state.toStdString();
     }
@@ -370,7 +383,7 @@ TEST_F(MainWindowSettingsTest, EveryLineOfTheTableHasItsControl) {
                 control = Main().findChild<QSlider*>(name);
                 break;
             case FieldKind::FileList:
-                control = Main().findChild<QListWidget*>(name);
+                control = Main().findChild<QListView*>(name);
                 break;
             case FieldKind::Reserved:
                 continue;
@@ -425,12 +438,8 @@ TEST_F(MainWindowSettingsTest, ChangedControlsComeBackAfterARestart) {
     auto* drive = Control<QComboBox>("CB_Options_LettrePSP");
     drive->addItem("/media/psp");
     drive->setCurrentIndex(drive->count() - 1);
-    auto* list = Control<QListWidget>("CLB_Lots_Fichiers");
-    for (const char* name : {"/isos/b game.iso", "/isos/a.cso", "/isos/c.dax"}) {
-        auto* item = new QListWidgetItem(name, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Checked);
-    }
+    FillList(*Control<QListView>("CLB_Lots_Fichiers")->model(),
+             {"/isos/b game.iso", "/isos/a.cso", "/isos/c.dax"});
     Control<QComboBox>("CB_Comp_Priorite")->setCurrentIndex(2);
     Control<QComboBox>("CB_Options_Temps")->setCurrentIndex(3);
     std::map<std::string, std::string> expected = TableStates(Main());

@@ -175,7 +175,7 @@ const Expect kMainForm[] = {
     {"CBE_LE_Lots_DirSave", "QComboBox", kAny, kHidden},
     {"BB_Lots_Sauve", "QToolButton"},
     {"SB_Lots", "QScrollArea"},
-    {"CLB_Lots_Fichiers", "QListWidget", 0},
+    {"CLB_Lots_Fichiers", "QListView", 0},
     {"PopupMenu1", "QMenu"},
     {"PM_CheckAll", "QAction"},
     {"PM_CheckNone", "QAction"},
@@ -383,6 +383,9 @@ int StateOf(const QObject& control) {
     if (const auto* list = qobject_cast<const QListWidget*>(&control)) {
         return list->count();
     }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&control)) {
+        return view->model() != nullptr ? view->model()->rowCount() : 0;
+    }
     return kAny;
 }
 
@@ -440,7 +443,9 @@ TEST_F(ControlsTest, EveryControlOfTheMainWindowExistsAtRest) {
     EXPECT_EQ(Control<QLabel>("L_Version")->text(), "v0.403");
     auto* grid = Control<QTableWidget>("SG_Lots_Resultats");
     EXPECT_EQ(grid->columnCount(), 7);
-    EXPECT_EQ(grid->size(), QSize(508, 102));
+    // The grid takes the page's width now; its height stays that of three rows.
+    EXPECT_GE(grid->width(), 300);
+    EXPECT_GE(grid->height(), 102);
     EXPECT_EQ(grid->columnWidth(1), 106);
     EXPECT_EQ(grid->rowHeight(0), 17);
     EXPECT_EQ(grid->toolTip(), "DoubleClic on me!");
@@ -463,7 +468,8 @@ TEST_F(ControlsTest, TheOtherWindowsHoldTheirControls) {
     CheckControl(*shell.F_Wait, "Panel1", "QWidget", kAny, kHidden);
     EXPECT_EQ(shell.F_Wait->ListBox1()->size(), QSize(350, 81));
     EXPECT_EQ(shell.F_Wait->windowTitle(), " Please Wait ");
-    CheckControl(*shell.F_Detach, "SG_Lots_Detach", "QTableWidget", 1, kShown);
+    // The detached grid shows the page grid's rows: 3 at rest.
+    CheckControl(*shell.F_Detach, "SG_Lots_Detach", "QTableView", 3, kShown);
     EXPECT_EQ(shell.F_Detach->SG_Lots_Detach()->columnWidth(0), 140);
     EXPECT_EQ(shell.F_Detach->windowTitle(), QString::fromStdString(Catalogue.At(77, 0)));
     EXPECT_EQ(shell.F_Fichiers->minimumSize(), QSize(320, 160));

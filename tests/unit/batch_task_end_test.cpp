@@ -7,6 +7,7 @@
 #include "engine/command_line.h"
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "ui/dialogs.h"
 
 namespace ostrel {
@@ -77,8 +78,8 @@ TEST_F(BatchTaskEnd, RefusedAndStartedRows) {
     EXPECT_EQ(refused[0], " /b/x.iso ");
     EXPECT_EQ(refused[1], " Refused ");
     EXPECT_EQ(refused[3], " Same output as x.iso ");
-    EXPECT_EQ(LineRefusalReason(kMsgMarkerInPath), "Path holds ?\"");
-    EXPECT_EQ(LineRefusalReason(kMsgCommandLineTooLong), "Command line too long");
+    EXPECT_EQ(LineRefusalReason(Msg::kMarkerInPath), "Path holds ?\"");
+    EXPECT_EQ(LineRefusalReason(Msg::kCommandLineTooLong), "Command line too long");
     const RowTexts started = StartedRowTexts("/a/y.iso", 2048);
     EXPECT_EQ(started[0], "/a/y.iso");
     EXPECT_EQ(started[4], " 2 kB");

@@ -1,7 +1,7 @@
 #include "batch/widgets/U_copy_sg.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "i18n/catalogue.h"
@@ -11,7 +11,7 @@ namespace ostrel {
 TF_Detach::TF_Detach(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMaximizeButtonHint),
-      grid_(new QTableWidget(1, 7, this)) {
+      grid_(new QTableView(this)) {
     setObjectName("F_Detach");
     // Captioned once, in the language of its creation.
     setWindowTitle(QString::fromStdString(CatalogueText(77)));
@@ -20,10 +20,8 @@ TF_Detach::TF_Detach(QWidget* parent)
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setMinimumSectionSize(1);
     grid_->horizontalHeader()->setDefaultSectionSize(83);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_->verticalHeader()->setDefaultSectionSize(19);
-    grid_->setColumnWidth(0, 140);
-    grid_->setColumnWidth(1, 106);
-    grid_->setRowHeight(0, 17);
     grid_->setShowGrid(true);
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -31,6 +29,13 @@ TF_Detach::TF_Detach(QWidget* parent)
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(grid_);
     resize(672 + 20, 200 + 20);
+}
+
+void TF_Detach::ShowRowsOf(QAbstractItemModel* model) {
+    grid_->setModel(model);
+    grid_->setColumnWidth(0, 140);
+    grid_->setColumnWidth(1, 106);
+    grid_->setRowHeight(0, 17);
 }
 
 }  // namespace ostrel

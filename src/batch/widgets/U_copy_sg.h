@@ -1,10 +1,11 @@
-// The detached batch progress: a resizable window with its own grid showing
-// the rows of the page's results grid.
+// The detached batch progress: a resizable window whose grid shows the rows
+// of the page's results grid (the same model, drawn the same way).
 #pragma once
 
 #include <QDialog>
 
-class QTableWidget;
+class QAbstractItemModel;
+class QTableView;
 
 namespace ostrel {
 
@@ -13,10 +14,14 @@ class TF_Detach : public QDialog {
 
   public:
     explicit TF_Detach(QWidget* parent = nullptr);
-    QTableWidget* SG_Lots_Detach() const { return grid_; }
+    QTableView* SG_Lots_Detach() const { return grid_; }
+
+    // Shows the rows of `model` (the page's grid's): the first column 140
+    // and the second 106 pixels wide, the header row 17 high.
+    void ShowRowsOf(QAbstractItemModel* model);
 
   private:
-    QTableWidget* grid_;
+    QTableView* grid_;
 };
 
 }  // namespace ostrel

@@ -1,11 +1,11 @@
 #include "settings/widgets/settings_controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSpinBox>
 #include <QWidget>
 #include <algorithm>
@@ -147,30 +147,45 @@ void CaptureNumber(const QWidget& mainForm, const SettingsField& field, int& val
     }
 }
 
+// The batch list goes through the generic model interface, so any list view
+// serves: each entry's text, its path's bytes under Qt::UserRole (where the
+// model keeps them), and an unchecked mark.
 void ApplyFileList(QWidget& mainForm, std::string_view control,
                    const std::vector<std::string>& names) {
-    auto* list = Find<QListWidget>(mainForm, control);
-    if (list == nullptr) {
+    // The list may be in its own window (detached) when the settings apply.
+    auto* list = FindAnywhere<QAbstractItemView>(mainForm, control);
+    QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
+    if (model == nullptr) {
         return;
     }
-    list->clear();
-    for (const std::string& name : names) {
-        auto* item = new QListWidgetItem(FromStd(name), list);  // owned by the list
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+    model->removeRows(0, model->rowCount());
+    if (names.empty() || !model->insertRows(0, static_cast<int>(names.size()))) {
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        const std::string& name = names[static_cast<size_t>(i)];
+        const QModelIndex index = model->index(i, 0);
+        model->setData(index, FromStd(name), Qt::DisplayRole);
+        model->setData(index, QByteArray::fromStdString(name), Qt::UserRole);
+        model->setData(index, Qt::Unchecked, Qt::CheckStateRole);
     }
 }
 
 void CaptureFileList(const QWidget& mainForm, std::string_view control,
                      std::vector<std::string>& names) {
-    auto* list = Find<QListWidget>(mainForm, control);
-    if (list == nullptr) {
+    auto* list = FindAnywhere<QAbstractItemView>(mainForm, control);
+    const QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
+    if (model == nullptr) {
         return;
     }
     names.clear();
-    names.reserve(static_cast<size_t>(list->count()));
-    for (int i = 0; i < list->count(); ++i) {
-        names.push_back(ToStd(list->item(i)->text()));
+    names.reserve(static_cast<size_t>(model->rowCount()));
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i, 0);
+        const QVariant bytes = model->data(index, Qt::UserRole);
+        names.push_back(bytes.typeId() == QMetaType::QByteArray
+                            ? bytes.toByteArray().toStdString()
+                            : ToStd(model->data(index, Qt::DisplayRole).toString()));
     }
 }
 

@@ -1,0 +1,344 @@
+#include "app/batch_files.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <ctime>
+
+#include "batch/T_chercheiso.h"
+#include "batch/batch_list.h"
+#include "batch/extension_filter.h"
+#include "batch/list_file.h"
+#include "batch/widgets/U_detach_fichier.h"
+#include "batch/widgets/U_wait.h"
+#include "engine/ui_bridge.h"
+#include "i18n/catalogue.h"
+#include "i18n/messages.h"
+#include "platform/file_info.h"
+#include "platform/program_paths.h"
+#include "ui/dialogs.h"
+
+namespace ostrel {
+
+namespace {
+
+// An error-free search closes its window by itself after this pause.
+constexpr int kQuietEndMs = 250;
+
+QString Replaced(QString text, const QString& mark, const QString& value) {
+    return text.replace(mark, value);
+}
+
+std::string Bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+bool Under(const QWidget* widget, QPoint globalPos) {
+    if (widget == nullptr || !widget->isVisible()) {
+        return false;
+    }
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(globalPos);
+}
+
+TypeFilter TypesOf(const BatchPageControls& page) {
+    return {page.iso->isChecked(), page.cso->isChecked(), page.dax->isChecked(),
+            page.jso->isChecked()};
+}
+
+}  // namespace
+
+QString OpenDialogFilter(const std::string& catalogueFilter) {
+    const QStringList fields = QString::fromStdString(catalogueFilter).split('~');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QString description = fields[i];
+        if (const qsizetype open = description.lastIndexOf('('); open > 0) {
+            description = description.left(open).trimmed();
+        }
+        QString patterns = fields[i + 1];
+        patterns.replace(';', ' ');
+        filters << description + " (" + patterns + ")";
+    }
+    return filters.join(";;");
+}
+
+BatchFiles::BatchFiles(QWidget& mainForm, MainFormControls& controls, TF_Wait& wait,
+                       TF_Fichiers& fichiers)
+    : QObject(nullptr),
+      form_(mainForm),
+      controls_(controls),
+      page_(controls.batch),
+      wait_(wait),
+      fichiers_(fichiers),
+      list_(new BatchList(controls.batch.files)),
+      subfolders_(std::make_shared<std::atomic<bool>>(controls.batch.subfolders->isChecked())) {
+    page_.files->setModel(list_);
+    choosers_.files = [this](const QString& title, const QString& filter, const QString& folder) {
+        return QFileDialog::getOpenFileNames(form_.window(), title, folder, filter);
+    };
+    choosers_.folder = [this](const QString& title) {
+        return QFileDialog::getExistingDirectory(form_.window(), title);
+    };
+
+    connect(page_.addFiles, &QToolButton::clicked, this, &BatchFiles::AddFiles);
+    connect(page_.addFolder, &QToolButton::clicked, this, &BatchFiles::AddFolder);
+    connect(page_.chooseFolder, &QToolButton::clicked, this, &BatchFiles::ChooseOutputFolder);
+    connect(page_.checkAll, &QAction::triggered, list_, [this] { list_->SetAllChecked(true); });
+    connect(page_.checkNone, &QAction::triggered, list_, [this] { list_->SetAllChecked(false); });
+    connect(page_.deleteAll, &QAction::triggered, list_, [this] { list_->Clear(); });
+    connect(page_.sortByName, &QAction::triggered, list_, [this] { list_->SortByName(); });
+    connect(page_.sortBySize, &QAction::triggered, this, &BatchFiles::SortBySize);
+    connect(page_.saveList, &QAction::triggered, this, &BatchFiles::SaveList);
+    // The search reads the box on its own thread: it gets a copy kept in step.
+    connect(page_.subfolders, &QCheckBox::toggled, this,
+            [flag = subfolders_](bool on) { flag->store(on); });
+
+    // Ctrl+O, Ctrl+D and Ctrl+S on the Batch page.
+    const std::pair<const char*, void (BatchFiles::*)()> keys[] = {
+        {"Ctrl+O", &BatchFiles::AddFiles},
+        {"Ctrl+D", &BatchFiles::AddFolder},
+        {"Ctrl+S", &BatchFiles::ChooseOutputFolder}};
+    for (const auto& [key, command] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &form_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, command = command] {
+            if (controls_.pages->currentIndex() == static_cast<int>(MainPage::kBatch)) {
+                (this->*command)();
+            }
+        });
+    }
+
+    connect(controls_.dotsTimer, &QTimer::timeout, this, &BatchFiles::AnimateWait);
+    connect(&wait_, &TF_Wait::okPressed, this, &BatchFiles::CloseWaitWindow);
+    connect(&fichiers_, &TF_Fichiers::closing, this, &BatchFiles::Reattach);
+    wait_.Label2()->setTextFormat(Qt::PlainText);
+    if ((filesRow_ = qobject_cast<QBoxLayout*>(page_.scroll->parentWidget()->layout()))) {
+        filesIndex_ = filesRow_->indexOf(page_.scroll);
+    }
+    // A double click anywhere on the list or its box detaches it.
+    page_.files->viewport()->installEventFilter(this);
+    page_.scroll->viewport()->installEventFilter(this);
+}
+
+BatchFiles::~BatchFiles() = default;
+
+void BatchFiles::SetChoosers(BatchChoosers choosers) {
+    if (choosers.files) {
+        choosers_.files = std::move(choosers.files);
+    }
+    if (choosers.folder) {
+        choosers_.folder = std::move(choosers.folder);
+    }
+}
+
+bool BatchFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == page_.files->viewport() || watched == page_.scroll->viewport())) {
+        Detach();
+        return true;
+    }
+    return false;
+}
+
+void BatchFiles::PrepareWaitWindow() {
+    wait_.ListBox1()->clear();
+    wait_.Panel1()->hide();
+    wait_.GroupBox1()->show();
+    shown_.Set("");
+}
+
+void BatchFiles::AddFiles() {
+    if (Searching()) {
+        return;
+    }
+    PrepareWaitWindow();
+    const DialogFilterTexts texts = DialogFilter(TypesOf(page_));
+    const QString description = QString::fromStdString(texts.description);
+    const QString title =
+        Replaced(QString::fromStdString(CatalogueText(Msg::kChooseFilesTitle)), "µ", description);
+    const std::string filter =
+        Replaced(Replaced(QString::fromStdString(CatalogueText(Msg::kChooseFilesFilter)), "µ",
+                          description),
+                 "#", QString::fromStdString(texts.patterns))
+            .toStdString();
+    const QString folder = controls_.options.backToFolder->isChecked()
+                               ? controls_.options.isoFolder.edit->text()
+                               : QString();
+    const QStringList chosen = choosers_.files(title, OpenDialogFilter(filter), folder);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    std::vector<std::string> paths;
+    for (const QString& path : chosen) {
+        paths.push_back(Bytes(path));
+    }
+    StartSearch(SearchMode::kFiles, std::move(paths));
+}
+
+void BatchFiles::AddFolder() {
+    if (Searching()) {
+        return;
+    }
+    const QString folder =
+        choosers_.folder(QString::fromStdString(CatalogueText(Msg::kChooseFolderTitle)));
+    if (folder.isEmpty()) {
+        return;
+    }
+    PrepareWaitWindow();
+    StartSearch(SearchMode::kFolder, {Bytes(folder)});
+}
+
+void BatchFiles::ChooseOutputFolder() {
+    const QString folder = choosers_.folder(QString());
+    if (!folder.isEmpty()) {
+        page_.outputFolder.edit->setText(folder);
+    }
+}
+
+void BatchFiles::Drop(const QStringList& paths, QPoint globalPos) {
+    if (Searching()) {
+        return;
+    }
+    PrepareWaitWindow();
+    if (!Under(page_.outputFolder.edit, globalPos)) {
+        std::vector<std::string> items;
+        for (const QString& path : paths) {
+            items.push_back(Bytes(path));
+        }
+        if (!items.empty()) {
+            StartSearch(SearchMode::kDropped, std::move(items));
+        }
+        return;
+    }
+    if (paths.isEmpty()) {
+        return;
+    }
+    const QString item = paths.last();
+    if (QFile::decodeName(QFile::encodeName(item)) != item) {
+        ShowNotice(CatalogueText(Msg::kPathNotEightBit) + item.toStdString() + "\n");
+        return;
+    }
+    // A folder as it is; a file gives the folder it lies in.
+    QString folder = item;
+    if (!DirectoryExistsW(Bytes(item))) {
+        folder = item.left(item.lastIndexOf('/') + 1);
+    }
+    if (!folder.endsWith('/')) {
+        folder += '/';
+    }
+    page_.outputFolder.edit->setText(folder);
+}
+
+void BatchFiles::StartSearch(SearchMode mode, std::vector<std::string> paths) {
+    form_.setEnabled(false);
+    wait_.adjustSize();
+    const QWidget* main = form_.window();
+    wait_.move(main->x() + (main->width() - wait_.width()) / 2,
+               main->y() + (main->height() - wait_.height()) / 2);
+    SearchRequest request;
+    request.mode = mode;
+    request.paths = std::move(paths);
+    request.extensions = SearchExtensions(TypesOf(page_));
+    request.subfolders = [flag = subfolders_] { return flag->load(); };
+    T_ChercheIso::Handlers handlers;
+    handlers.found = [this](std::vector<std::string>& found) { list_->Append(found); };
+    handlers.problems = [this](std::vector<SearchProblem>& problems) {
+        for (const SearchProblem& problem : problems) {
+            wait_.ListBox1()->addItem(QString::fromStdString(ProblemLine(problem)));
+        }
+    };
+    handlers.finished = [this](const SearchCounts&) { SearchEnded(); };
+    waiting_ = true;
+    search_ = std::make_unique<T_ChercheIso>(std::move(request), shown_, ApplicationBridge(),
+                                             std::move(handlers));
+    search_->Start();
+    wait_.raise();
+    controls_.dotsTimer->start();
+}
+
+void BatchFiles::AnimateWait() {
+    wait_.show();
+    wait_.Label2()->setText(QString::fromStdString(shown_.Get()));
+    static const char* const kDots[] = {"", ".", "..", "..."};
+    wait_.setWindowTitle(QString::fromStdString(CatalogueText(Msg::kPleaseWait)) + kDots[dots_]);
+    dots_ = (dots_ + 1) % 4;
+}
+
+void BatchFiles::SearchEnded() {
+    controls_.dotsTimer->stop();
+    search_.reset();
+    const QString finished = QString::fromStdString(CatalogueText(Msg::kSearchFinished));
+    wait_.Label2()->setText(finished);
+    wait_.setWindowTitle(" " + finished);
+    wait_.GroupBox1()->hide();
+    wait_.Panel1()->show();
+    if (wait_.ListBox1()->count() > 0) {
+        wait_.adjustSize();
+        wait_.show();
+        wait_.raise();
+        return;  // the user reads the lines, then presses OK
+    }
+    QTimer::singleShot(kQuietEndMs, this, &BatchFiles::CloseWaitWindow);
+}
+
+void BatchFiles::CloseWaitWindow() {
+    if (!waiting_ || search_) {
+        return;
+    }
+    waiting_ = false;
+    wait_.hide();
+    wait_.Panel1()->hide();
+    form_.setEnabled(true);
+    form_.activateWindow();
+    emit searchClosed();
+}
+
+void BatchFiles::SortBySize() {
+    list_->SortBySize([](const std::string& path) { return GetFileSize64(path); });
+}
+
+void BatchFiles::SaveList() {
+    const std::optional<std::string> saved =
+        SaveBatchList(list_->Paths(), DataFolder(), std::time(nullptr));
+    if (saved) {
+        ShowNotice(CatalogueText(Msg::kListSaved) + *saved + "\n");
+    }
+}
+
+void BatchFiles::Detach() {
+    QScrollArea* scroll = page_.scroll;
+    if (scroll->parentWidget() != &fichiers_) {
+        fichiers_.layout()->addWidget(scroll);
+        scroll->show();
+        const QWidget* main = form_.window();
+        fichiers_.move(main->x() + (main->width() - fichiers_.width()) / 2,
+                       main->y() + (main->height() - fichiers_.height()) / 2);
+    }
+    fichiers_.show();
+    fichiers_.raise();
+}
+
+void BatchFiles::Reattach() {
+    QScrollArea* scroll = page_.scroll;
+    if (scroll->parentWidget() == &fichiers_ && filesRow_ != nullptr) {
+        filesRow_->insertWidget(filesIndex_, scroll, 1);
+        scroll->show();
+    }
+}
+
+}  // namespace ostrel

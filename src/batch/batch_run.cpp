@@ -1,0 +1,453 @@
+#include "batch/batch_run.h"
+
+#include <algorithm>
+#include <ctime>
+#include <utility>
+
+#include "engine/T_lanceconsole.h"
+#include "engine/command_line.h"
+#include "engine/completion_actions.h"
+#include "engine/file_deletion.h"
+#include "engine/job_preparation.h"
+#include "engine/job_result.h"
+#include "engine/tache.h"
+#include "i18n/catalogue.h"
+#include "i18n/messages.h"
+#include "platform/file_info.h"
+#include "ui/dialogs.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kPriorityHigh = 2;
+constexpr int kPriorityNormal = 1;
+
+bool IsCommandLineRefusal(int slot) {
+    return slot == Msg::kCommandLineTooLong || slot == Msg::kMarkerInPath;
+}
+
+}  // namespace
+
+// One checked entry on its way into the table.
+struct BatchRun::Candidate {
+    std::string input;
+    std::string output;
+    int direction = kDirectionCompress;
+    std::unique_ptr<tache> job;
+    std::string refusal;  // the row's reason when the task may not run
+};
+
+BatchRun::BatchRun(BatchView& view, BatchEnvironment environment)
+    : view_(view), env_(std::move(environment)) {
+    if (!env_.now) {
+        env_.now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    }
+    if (!env_.options) {
+        env_.options = [] { return JobOptions{}; };
+    }
+}
+
+// Runners still at work stop their tools and are waited for; their end
+// handling does not run.
+BatchRun::~BatchRun() = default;
+
+bool BatchRun::BuildTasks(const BatchChoices& choices, const JobOptions& options) {
+    JobEnvironment environment;
+    if (env_.pathsInUse) {
+        environment.pathsInUse = env_.pathsInUse();
+    }
+    std::vector<Candidate> candidates;
+    for (const std::string& input : choices.inputs) {
+        const TaskPlan plan = PlanTask(input, choices_.outputFolder, choices.formatPosition);
+        JobOrder order;
+        order.input = plan.input;
+        order.output = plan.output;
+        order.direction = plan.direction;
+        order.formatPosition = choices.formatPosition;
+        order.priorityPosition = choices_.priorityPosition;
+        order.level = plan.direction == kDirectionCompress ? choices.level : 0;
+        order.archivesAllowed = false;
+        order.checksLocks = false;
+        order.mayAskOverwrite = false;
+        JobPreparation prepared = PrepareJob(order, options, environment);
+        Candidate candidate;
+        candidate.input = prepared.inputPath.empty() ? plan.input : prepared.inputPath;
+        candidate.output = prepared.outputPath.empty() ? plan.output : prepared.outputPath;
+        candidate.direction = plan.direction;
+        if (prepared.refusal) {
+            if (prepared.refusal->slot == Msg::kUnknownFormat) {
+                ShowNotice(CatalogueText(Msg::kUnknownFormat));
+                return false;
+            }
+            if (!IsCommandLineRefusal(prepared.refusal->slot)) {
+                // Missing, empty, too large, or its own output: skipped.
+                ShowNotice(RefusalText(*prepared.refusal));
+                continue;
+            }
+            candidate.refusal = LineRefusalReason(prepared.refusal->slot);
+        } else {
+            candidate.job = std::move(prepared.job);
+        }
+        candidates.push_back(std::move(candidate));
+    }
+
+    OutputClaims claims;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        claims.AddInput(candidates[i].input, i);
+    }
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        Candidate& candidate = candidates[i];
+        if (!candidate.refusal.empty()) {
+            continue;
+        }
+        if (const auto clash = claims.Claim(candidate.output, i)) {
+            candidate.refusal = ClashReason(clash->conflict, candidates[clash->other].input);
+            candidate.job.reset();
+        }
+    }
+
+    for (Candidate& candidate : candidates) {
+        const int64_t bytes = GetFileSize64(candidate.input);
+        if (candidate.job) {
+            table_.Add(std::move(candidate.job), bytes);
+        } else {
+            table_.AddRefused(candidate.input, candidate.output, candidate.direction, bytes,
+                              candidate.refusal);
+        }
+    }
+    return true;
+}
+
+void BatchRun::Go(const BatchChoices& choices) {
+    if (running_) {
+        return;
+    }
+    table_.Clear();
+    view_.ShowProgress(0, 1);
+    if (choices.listCount == 0) {
+        ShowNotice(CatalogueText(Msg::kNoFileSelected));
+        return;
+    }
+    choices_ = choices;
+    if (choices_.outputFolder.empty()) {
+        ShowNotice(CatalogueText(Msg::kNoOutputFolder));
+    } else if (!DirectoryExistsW(choices_.outputFolder)) {
+        ShowNotice(CatalogueText(Msg::kOutputFolderMissing));
+        return;
+    } else if (choices_.outputFolder.back() != '/') {
+        choices_.outputFolder += '/';
+        view_.SetOutputFolder(choices_.outputFolder);
+    }
+    const JobOptions options = env_.options();
+    if (!options.allowHighPriority && choices_.priorityPosition == kPriorityHigh) {
+        choices_.priorityPosition = kPriorityNormal;
+        view_.SetPriorityPosition(kPriorityNormal);
+    }
+    if (!BuildTasks(choices_, options)) {
+        table_.Clear();
+        return;
+    }
+    // Rows of an earlier batch go.
+    rows_ = 1;
+    view_.SetRowCount(1);
+    const std::size_t first = table_.FirstStartCount(choices_.tasksPosition);
+    if (first == 0) {
+        // Nothing may run; the refused tasks' rows say why.
+        GrowRows(static_cast<int>(table_.Count()) + 1);
+        view_.FitColumns(false);
+        table_.Clear();
+        return;
+    }
+    running_ = true;
+    view_.PrepareSkeldaWindow();
+    view_.SetGoEnabled(false);
+    view_.ShowProgress(0, table_.GaugeMaximum());
+    if (choices_.screenSaver) {
+        StartScreenSaver();
+    }
+    view_.SetBatchScrollBars(true);
+    deleteAnswer_ = DeleteAnswer::kNone;
+    totals_ = BatchTotals{};
+    totals_.taskCount = static_cast<int32_t>(table_.Count());
+    totals_.startTime = env_.now();
+    for (std::size_t n = 0; n < first; ++n) {
+        if (const auto next = table_.NextWaiting()) {
+            StartTask(*next);
+        }
+    }
+    view_.SetPauseLook(true);
+    view_.SetPauseStopEnabled(true);
+    view_.SetRefreshTimer(true);
+}
+
+void BatchRun::GrowRows(int rows) {
+    if (rows <= rows_) {
+        return;
+    }
+    const int from = rows_;
+    rows_ = rows;
+    view_.SetRowCount(rows_);
+    // A refused task's row shows once the grid reaches it.
+    for (int row = from; row < rows_; ++row) {
+        const auto index = static_cast<std::size_t>(row - 1);
+        if (index < table_.Count() && !table_.At(index).refusal.empty()) {
+            const BatchTask& task = table_.At(index);
+            view_.SetRow(
+                row, RefusedRowTexts(task.inputPath, GetFileSize64(task.inputPath), task.refusal),
+                task.refusal);
+        }
+    }
+}
+
+void BatchRun::StartTask(std::size_t index) {
+    BatchTask& task = table_.At(index);
+    const int slot = meterSlots_[0] ? 1 : 0;
+    meterSlots_[static_cast<std::size_t>(slot)] = index;
+    view_.MeterTake(slot, *task.job);
+    task.job->keepLog = false;
+    view_.BindDisplays(*task.job);
+    task.runner = env_.makeRunner(*task.job);
+    task.runner->SetOnTerminate([this](LanceConsole& runner) { TaskEnded(runner); });
+    table_.MarkReleased(index);
+    task.job->startTime = env_.now();
+    view_.SetRow(static_cast<int>(index) + 1,
+                 StartedRowTexts(task.inputPath, GetFileSize64(task.inputPath)), {});
+    GrowRows(static_cast<int>(index) + 2);
+    task.runner->Start();
+}
+
+void BatchRun::TaskEnded(LanceConsole& runner) {
+    if (const auto index = table_.IndexOfRunner(&runner)) {
+        HandleEnd(*index);
+    }
+}
+
+void BatchRun::HandleEnd(std::size_t index) {
+    for (std::size_t slot = 0; slot < meterSlots_.size(); ++slot) {
+        if (meterSlots_[slot] == index) {
+            meterSlots_[slot].reset();
+            view_.MeterFree(static_cast<int>(slot));
+        }
+    }
+    BatchTask& task = table_.At(index);
+    tache& job = *task.job;
+    if (job.toolPid.load() == -1) {
+        // Stopped before its tool ran: no results.
+        task.neverRan = true;
+        table_.Collect(index);
+        StartNextOrClose(0);
+        return;
+    }
+    job.toolPid = -1;
+    const int exitCode = job.processInfo.exitStatus.load();
+    if (exitCode < 0) {
+        table_.Collect(index);
+        StartNextOrClose(0);
+        return;
+    }
+    const int64_t inputSize = GetFileSize64(task.inputPath);
+    const int64_t outputSize = GetFileSize64(task.outputPath);
+    const TaskEndDecision decision = DecideTaskEnd(exitCode, job.state.load(), outputSize);
+    TaskEndFacts facts;
+    facts.inputPath = task.inputPath;
+    facts.exitCode = exitCode;
+    facts.outcome = decision.outcome;
+    facts.percent = job.percent.load();
+    facts.inputSize = inputSize;
+    facts.outputSize = outputSize;
+    facts.elapsedSeconds = std::max<int64_t>(env_.now() - job.startTime, 0);
+    const std::string hint =
+        decision.outcome == TaskOutcome::kFailed ? LastOutputLine(job) : std::string();
+    view_.SetRow(static_cast<int>(index) + 1, FinishedRowTexts(facts), hint);
+    if (decision.counted) {
+        CountTask(totals_, task.direction, inputSize, outputSize);
+    }
+    view_.FitColumns(true);
+
+    const JobOptions options = env_.options();
+    if (decision.mayDeleteOutput && options.deleteIncomplete) {
+        DeleteFileWithRetry(task.outputPath, options.deleteForGood, options.confirmDelete);
+    }
+    if (decision.mayDeleteInput && choices_.deleteInputs) {
+        const bool remove = DecideInputDeletion(deleteAnswer_, options.confirmDelete, [] {
+            return ShowMessageBox(CatalogueText(Msg::kDeleteInput), kMsgConfirmation,
+                                  kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
+        });
+        if (remove) {
+            DeleteFileWithRetry(task.inputPath, options.deleteForGood, false);
+        }
+    }
+    table_.Collect(index);
+    StartNextOrClose(exitCode);
+}
+
+void BatchRun::StartNextOrClose(int lastExitCode) {
+    if (const auto next = table_.NextWaiting()) {
+        tache& job = *table_.At(*next).job;
+        job.commandLine =
+            WithPriorityClass(job.commandLine, PriorityClassOf(choices_.priorityPosition));
+        StartTask(*next);
+        view_.ShowNewestRows();
+        return;
+    }
+    if (!table_.Over()) {
+        return;  // other tasks still run
+    }
+    CloseBatch(lastExitCode);
+}
+
+void BatchRun::CloseBatch(int lastExitCode) {
+    totals_.endTime = env_.now();
+    // Refused tasks listed after the last one that ran still get their rows.
+    for (std::size_t i = table_.Count(); i-- > 0;) {
+        if (!table_.At(i).refusal.empty() || table_.At(i).released) {
+            GrowRows(static_cast<int>(i) + 2);
+            break;
+        }
+    }
+    view_.ShowProgress(table_.GaugeProgress(), table_.GaugeMaximum());
+    view_.SetBatchScrollBars(false);
+    view_.FitColumns(false);
+    view_.SetPauseLook(true);
+    view_.SetPauseStopEnabled(false);
+    if (lastExitCode == kExitStoppedByUser) {
+        ShowNotice(CatalogueText(Msg::kTaskCancelled));
+    }
+    const std::string names = SummaryNames();
+    const std::string values = SummaryValues(totals_);
+    if (choices_.screenSaver) {
+        EndScreenSaver();
+    }
+    RunCompletionAction(choices_.afterPosition, env_.options().forceShutdown);
+    if (!CurrentSystemActions().QuitRequested()) {
+        view_.ShowSummary(names, values);
+    }
+    running_ = false;
+    view_.SetGoEnabled(true);
+    view_.SetRefreshTimer(false);
+    view_.HideSkeldaWindow();
+    view_.BatchClosed();
+    if (env_.pendingQuit && env_.pendingQuit()) {
+        CurrentSystemActions().QuitApplication();
+    }
+}
+
+void BatchRun::PauseAll() {
+    if (!running_) {
+        return;
+    }
+    std::optional<bool> look;
+    for (std::size_t i = 0; i < table_.Count(); ++i) {
+        BatchTask& task = table_.At(i);
+        if (!task.job || !task.runner || !TogglePause(*task.job)) {
+            continue;
+        }
+        if (task.runner->Suspended()) {
+            task.runner->Resume();
+            look = true;
+        } else {
+            task.runner->Suspend();
+            look = false;
+        }
+    }
+    if (look) {
+        view_.SetPauseLook(*look);
+    }
+}
+
+void BatchRun::StopAll() {
+    if (!running_) {
+        return;
+    }
+    if (env_.options().confirmStop && !AskYesNo(CatalogueText(Msg::kConfirmStop))) {
+        if (env_.clearPendingQuit) {
+            env_.clearPendingQuit();
+        }
+        return;
+    }
+    view_.SetPauseEnabled(false);
+    view_.SetPauseLook(true);
+    for (std::size_t i = table_.Count(); i-- > 0;) {
+        BatchTask& task = table_.At(i);
+        if (!task.job) {
+            continue;
+        }
+        if (!task.released) {
+            // A waiting task leaves no row and is not counted.
+            task.job->state = kStateStopped;
+            task.neverRan = true;
+            table_.Collect(i);
+            continue;
+        }
+        if (task.runner && task.runner->Suspended()) {
+            task.runner->Resume();
+        }
+        StopJob(*task.job);
+    }
+    view_.SetPauseEnabled(true);
+    view_.SetPauseLook(true);
+    if (table_.Over()) {
+        CloseBatch(0);
+    }
+}
+
+void BatchRun::ChangePriority(int position) {
+    choices_.priorityPosition = position;
+    for (std::size_t i = 0; i < table_.Count(); ++i) {
+        BatchTask& task = table_.At(i);
+        if (task.job && task.released) {
+            SetJobPriority(task.job.get(), position);
+        }
+    }
+}
+
+void BatchRun::LeaveRunning() {
+    for (std::size_t i = 0; i < table_.Count(); ++i) {
+        BatchTask& task = table_.At(i);
+        if (task.runner) {
+            task.runner->SetOnTerminate({});
+            task.runner->LeaveRunning();
+        }
+    }
+}
+
+void BatchRun::Tick() {
+    const int64_t progress = table_.GaugeProgress();
+    const int64_t maximum = table_.GaugeMaximum();
+    view_.ShowProgress(progress, maximum);
+    if (progress >= maximum) {
+        view_.SetRefreshTimer(false);
+    }
+}
+
+int BatchRun::ActiveTasks() const {
+    int active = 0;
+    for (std::size_t i = 0; i < table_.Count(); ++i) {
+        const BatchTask& task = table_.At(i);
+        if (task.job && task.released) {
+            const int state = task.job->state.load();
+            active += state == kStateRunning || state == kStatePaused ? 1 : 0;
+        }
+    }
+    return active;
+}
+
+BatchRun::RowTask BatchRun::TaskOfRow(int row) const {
+    RowTask result;
+    if (row < 1 || static_cast<std::size_t>(row - 1) >= table_.Count()) {
+        return result;
+    }
+    const auto index = static_cast<std::size_t>(row - 1);
+    if (table_.At(index).neverRan) {
+        return result;
+    }
+    result.inTable = true;
+    result.present = table_.Present(index);
+    if (result.present) {
+        result.live = ReadLive(*table_.At(index).job);
+    }
+    return result;
+}
+
+}  // namespace ostrel
