@@ -42,6 +42,9 @@ namespace ostrel {
 
 namespace {
 
+// The path column is never narrower, so that a file name still shows.
+constexpr int kNarrowestPathColumn = 90;
+
 // The Skelda window's text view while a batch starts; the mouse grows it later.
 constexpr int kSkeldaViewHeight = 72;
 
@@ -105,7 +108,6 @@ BatchPage::BatchPage(QWidget& mainForm, MainFormControls& controls, BatchWindows
         }
     });
     page_.results->viewport()->installEventFilter(this);
-    page_.results->installEventFilter(this);
     FitColumns(false);
 }
 
@@ -115,7 +117,7 @@ BatchPage::~BatchPage() {
 }
 
 bool BatchPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == page_.results && event->type() == QEvent::Resize) {
+    if (watched == page_.results->viewport() && event->type() == QEvent::Resize) {
         StretchPathColumn();
     } else if (watched == page_.results->viewport() &&
                event->type() == QEvent::MouseButtonDblClick && windows_.detach != nullptr) {
@@ -174,7 +176,7 @@ BatchChoices BatchPage::ReadChoices() const {
 }
 
 void BatchPage::Go() {
-    if (!page_.go->isEnabled() || run_->Running() || files_->Searching()) {
+    if (!page_.go->isEnabledTo(&form_) || run_->Running() || files_->Searching()) {
         return;
     }
     run_->Go(ReadChoices());
@@ -252,6 +254,7 @@ void BatchPage::FitColumns(bool lastRowsOnly) {
         return item != nullptr ? painter_->TextWidth(item->text()) : 0;
     };
     fitted_ = ostrel::FitColumns(widthOf, grid->rowCount(), lastRowsOnly);
+    pathHeader_ = std::max(widthOf(0, 0) + 4, kNarrowestPathColumn);
     // Columns fitted over the last rows never narrow what earlier rows needed.
     for (int column = 1; column < kGridColumns; ++column) {
         int width = fitted_[static_cast<std::size_t>(column)];
@@ -272,8 +275,10 @@ void BatchPage::StretchPathColumn() {
     for (int column = 1; column < kGridColumns; ++column) {
         others += grid->columnWidth(column);
     }
+    // The path column gives way first (its paths show their end), but never
+    // below its header.
     const int room = grid->viewport()->width() - others;
-    grid->setColumnWidth(0, std::max(fitted_[0], room));
+    grid->setColumnWidth(0, std::max(pathHeader_, room));
 }
 
 void BatchPage::WidenRemainingColumn() {

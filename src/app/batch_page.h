@@ -122,6 +122,7 @@ class BatchPage : public QObject, private BatchView {
     std::unique_ptr<TextViewTarget> skeldaView_;
     std::function<std::vector<std::string>()> pathsInUse_;
     std::vector<int> fitted_;  // the widths of the last fitting
+    int pathHeader_ = 0;       // the narrowest the path column may get
 };
 
 }  // namespace ostrel

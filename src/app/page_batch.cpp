@@ -212,23 +212,25 @@ BatchPageControls BuildBatchPage(QWidget* page, QMenu* popupMenu) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(FilesGroup(page, popupMenu, c));
     layout->addWidget(OptionsGroup(page, c));
-    // The buttons sit beside the progress, under the options.
+    // The progress takes the page's width but for the buttons at its right:
+    // Go above, the meter, Pause and Stop under it.
     const JobButtons buttons =
         MakeJobButtons(page, "BB_Lots_Go", "PNGBatcher", "BB_Lots_Pause", "BB_Lots_Stop");
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(ProgressGroup(page, c), 1);
-    auto* column = new QVBoxLayout;
-    column->addStretch();
-    auto* row = new QHBoxLayout;
     c.meter = MakePictureToolButton(page, "BB_Lots_VU", "PNGCPU");
     c.go = buttons.go;
     c.pause = buttons.pause;
     c.stop = buttons.stop;
-    row->addWidget(c.meter, 0, Qt::AlignBottom);
-    row->addWidget(buttons.go);
-    row->addWidget(buttons.pause);
-    row->addWidget(buttons.stop);
-    column->addLayout(row);
+    auto* column = new QVBoxLayout;
+    column->addStretch();
+    column->addWidget(buttons.go);
+    auto* under = new QHBoxLayout;
+    under->addWidget(c.meter, 0, Qt::AlignBottom);
+    under->addStretch();
+    under->addWidget(buttons.pause);
+    under->addWidget(buttons.stop);
+    column->addLayout(under);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ProgressGroup(page, c), 1);
     bottom->addLayout(column);
     layout->addLayout(bottom, 1);
     return c;

@@ -206,14 +206,16 @@ void BatchRun::StartTask(std::size_t index) {
     meterSlots_[static_cast<std::size_t>(slot)] = index;
     view_.MeterTake(slot, *task.job);
     task.job->keepLog = false;
+    // No ratio until the tool reports one: its cell says so.
+    task.job->ratio = kRatioNone;
     view_.BindDisplays(*task.job);
     task.runner = env_.makeRunner(*task.job);
     task.runner->SetOnTerminate([this](LanceConsole& runner) { TaskEnded(runner); });
     table_.MarkReleased(index);
     task.job->startTime = env_.now();
+    GrowRows(static_cast<int>(index) + 2);
     view_.SetRow(static_cast<int>(index) + 1,
                  StartedRowTexts(task.inputPath, GetFileSize64(task.inputPath)), {});
-    GrowRows(static_cast<int>(index) + 2);
     task.runner->Start();
 }
 

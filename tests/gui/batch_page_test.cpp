@@ -1,0 +1,483 @@
+// The Batch page running real batches through the relay and our tools, in
+// the program's own windows: the order of tasks on two slots, Stop, deleting
+// inputs, failed and refused tasks, the list and its search, drops, and every
+// format decompressed back byte for byte.
+#include "app/batch_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/batch_files.h"
+#include "app/job_pages.h"
+#include "app/page_drops.h"
+#include "batch/batch_list.h"
+#include "batch/widgets/U_detach_fichier.h"
+#include "batch/widgets/U_wait.h"
+#include "batch/widgets/results_grid.h"
+#include "engine/widgets/U_resultats.h"
+#include "i18n/messages.h"
+#include "i18n/widgets/apply_texts.h"
+#include "shell_fixture.h"
+#include "support/iso_image.h"
+#include "support/recording_system_actions.h"
+#include "ui/widgets/picture_button.h"
+
+namespace ostrel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BatchPageTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        // The relay is copied, so that it finds the tools of this folder.
+        fs::copy_file(fs::path(OSTREL_TEST_BIN_DIR) / "sluv", folder_.File("sluv"));
+        fs::create_symlink(fs::path(OSTREL_TEST_BIN_DIR) / "unrar", folder_.File("unrar"));
+        fs::create_directory(folder_.File("third party"));
+        for (const char* tool : {"ciso", "daxcr", "skelda", "jiso", "crc32", "systeminfo"}) {
+            fs::create_symlink(fs::path(OSTREL_TEST_TOOL_DIR) / tool,
+                               folder_.File(std::string("third party/") + tool));
+        }
+        // A language is chosen already: the main window is in use.
+        WriteSettings("0 0 0  tovesk3  \n");
+        Start();
+        ASSERT_FALSE(shell_->terminating);
+        Controls().pages->setCurrentIndex(static_cast<int>(MainPage::kBatch));
+        fs::create_directories(data_.File("out"));
+        Page().outputFolder.edit->setText(QString::fromStdString(data_.File("out")));
+        Tick(Controls().options.confirmStop, false);
+        Tick(Controls().options.deleteForGood, true);
+        dialogs_.messages.clear();
+    }
+
+    MainFormControls& Controls() const { return Main().Controls(); }
+    BatchPageControls& Page() const { return Controls().batch; }
+    BatchPage& Batch() const { return *shell_->batch; }
+    BatchList& List() const { return Batch().Files().List(); }
+    JobPages& Jobs() const { return *shell_->jobs; }
+    static void Tick(QCheckBox* box, bool ticked) { box->setChecked(ticked); }
+
+    // A stand-in for a tool: a shell script with the given body.
+    void ReplaceTool(const char* tool, const std::string& body) const {
+        const std::string path = folder_.File(std::string("third party/") + tool);
+        fs::remove(path);
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        fs::permissions(path, fs::perms::owner_all);
+    }
+
+    std::string Image(const std::string& name, uint32_t seed = 1) const {
+        const std::string path = data_.File(name);
+        fs::create_directories(fs::path(path).parent_path());
+        const IsoEntry entries[] = {
+            IsoEntry::Filled("PSP_GAME/SYSDIR/EBOOT.BIN", 200000, IsoFill::kText, seed),
+            IsoEntry::Filled("PSP_GAME/USRDIR/MOVIE/OP.PMF", 100000, IsoFill::kRandom, seed),
+            IsoEntry::Filled("PSP_GAME/USRDIR/DATA.BIN", 100000, IsoFill::kZeros),
+        };
+        return WriteIsoImage(path, entries).path;
+    }
+
+    // A small file, its folders made as needed.
+    std::string Put(const std::string& name) const {
+        fs::create_directories(fs::path(data_.File(name)).parent_path());
+        return data_.Write(name, "x");
+    }
+
+    std::string Cell(int row, int column) const {
+        const QTableWidgetItem* item = Page().results->item(row, column);
+        return item != nullptr ? item->text().toStdString() : std::string();
+    }
+
+    // Presses Go and runs the event loop until the batch has ended (or Go
+    // started nothing); the result window is read and closed. `watch` runs
+    // every 10 ms meanwhile.
+    void RunBatch(const std::function<void()>& watch = {}) {
+        summaryNames.clear();
+        summaryValues.clear();
+        QEventLoop loop;
+        bool ended = false;
+        const auto connection = QObject::connect(&Batch(), &BatchPage::batchEnded, [&] {
+            ended = true;
+            loop.quit();
+        });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            TF_Results& results = *shell_->F_Results;
+            if (results.isVisible()) {
+                summaryNames = results.Label1()->text().toStdString();
+                summaryValues = results.Label2()->text().toStdString();
+                results.Button1()->click();
+            }
+            if (watch) {
+                watch();
+            }
+        });
+        poll.start(10);
+        QTimer::singleShot(0, [&] {
+            Batch().Go();
+            if (!Batch().Run().Running()) {
+                ended = true;
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QObject::disconnect(connection);
+        ASSERT_TRUE(ended) << "the batch did not end";
+    }
+
+    // Runs the event loop until the file search's wait window has closed.
+    void WaitForSearch() {
+        QElapsedTimer timer;
+        timer.start();
+        while (Batch().Files().Searching() && !shell_->F_Wait->Panel1()->isVisible() &&
+               timer.elapsed() < 20000) {
+            QTest::qWait(10);
+        }
+        QTest::qWait(300);
+    }
+
+    std::string SummaryLine(int line) const { return LineField(summaryValues, line); }
+
+    TempDir data_;
+    RecordingSystemActions system_;
+    std::string summaryNames;
+    std::string summaryValues;
+};
+
+TEST_F(BatchPageTest, ThreeTasksOnTwoSlotsKeepListOrderAndTheFirstToEndStartsTheThird) {
+    // Task 0 takes longer than task 1, so task 1's end starts task 2 while
+    // task 0 still runs.
+    ReplaceTool("ciso",
+                "case \"$2\" in *slow*) sleep 1.2 ;; *) sleep 0.2 ;; esac\n"
+                "printf 'compress 100%% average rate  50%%\\r'\ncp \"$2\" \"$3\"\n");
+    const std::string slow = Image("in/a slow.iso");
+    const std::string quick = Image("in/b quick.iso");
+    const std::string third = Image("in/c third.iso");
+    List().Append({slow, quick, third});
+    Page().tasks->setCurrentIndex(1);
+    bool thirdStartedWhileSlowRan = false;
+    bool sawTwoRows = false;
+    RunBatch([&] {
+        const BatchRun::RowTask first = Batch().Run().TaskOfRow(1);
+        if (Page().results->rowCount() == 3) {
+            sawTwoRows = true;
+        }
+        if (Cell(3, 0) == third && first.present) {
+            thirdStartedWhileSlowRan = true;
+        }
+    });
+    EXPECT_TRUE(sawTwoRows) << "two tasks start at Go";
+    EXPECT_TRUE(thirdStartedWhileSlowRan);
+    EXPECT_EQ(Page().results->rowCount(), 4);
+    EXPECT_EQ(Cell(1, 0), " " + slow + " ");
+    EXPECT_EQ(Cell(2, 0), " " + quick + " ");
+    EXPECT_EQ(Cell(3, 0), " " + third + " ");
+    EXPECT_EQ(SummaryLine(0), " : 3 / 3");
+    EXPECT_EQ(summaryNames, CatalogueText(Msg::kSummaryNames));
+    for (const char* out : {"out/a slow.cso", "out/b quick.cso", "out/c third.cso"}) {
+        EXPECT_TRUE(fs::exists(data_.File(out))) << out;
+    }
+    // At rest again.
+    EXPECT_TRUE(Page().go->isEnabledTo(&Main()));
+    EXPECT_FALSE(Page().stop->isEnabledTo(&Main()));
+    EXPECT_FALSE(Controls().gridTimer->isActive());
+}
+
+TEST_F(BatchPageTest, StopWithOneRunningAndThreeWaitingCountsNothing) {
+    ReplaceTool("ciso",
+                "printf 'compress  37%% average rate  50%%\\r'\necho partial > \"$3\"\n"
+                "exec sleep 30\n");
+    Tick(Controls().options.confirmDelete, false);
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 4; ++i) {
+        inputs.push_back(Image("in/game" + std::to_string(i) + ".iso"));
+    }
+    List().Append(inputs);
+    Page().tasks->setCurrentIndex(0);
+    bool stopped = false;
+    RunBatch([&] {
+        const BatchRun::RowTask first = Batch().Run().TaskOfRow(1);
+        if (!stopped && first.present && first.live.percent == 37) {
+            stopped = true;
+            Batch().Stop();
+        }
+    });
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(SummaryLine(0), " : 0 / 4");
+    EXPECT_EQ(SummaryLine(3), " : 0 %");
+    EXPECT_EQ(Cell(1, 1), "Stopped at 37%");
+    EXPECT_EQ(Cell(1, 3), CatalogueText(Msg::kStoppedCell));
+    EXPECT_EQ(Page().results->rowCount(), 2) << "the waiting tasks leave no rows";
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kTaskCancelled)});
+    for (const std::string& input : inputs) {
+        EXPECT_TRUE(fs::exists(input)) << input;
+    }
+    // The stopped task's incomplete output goes (the option is on by default).
+    EXPECT_FALSE(fs::exists(data_.File("out/game0.cso")));
+}
+
+TEST_F(BatchPageTest, NoToAllKeepsEveryLaterInputWithoutAskingAgain) {
+    std::vector<std::string> inputs;
+    for (int i = 0; i < 3; ++i) {
+        inputs.push_back(Image("in/keep" + std::to_string(i) + ".iso", static_cast<uint32_t>(i)));
+    }
+    List().Append(inputs);
+    Tick(Page().deleteInputs, true);
+    Tick(Controls().options.confirmDelete, true);
+    dialogs_.answer = kResultNoToAll;
+    RunBatch();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kDeleteInput)});
+    for (const std::string& input : inputs) {
+        EXPECT_TRUE(fs::exists(input)) << input;
+    }
+    EXPECT_EQ(SummaryLine(0), " : 3 / 3");
+
+    // Without the confirmation every input of a finished task goes, unasked.
+    dialogs_.messages.clear();
+    Tick(Controls().options.confirmDelete, false);
+    RunBatch();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    for (const std::string& input : inputs) {
+        EXPECT_FALSE(fs::exists(input)) << input;
+    }
+}
+
+TEST_F(BatchPageTest, AFailedTaskKeepsItsInputAndSaysSo) {
+    ReplaceTool("ciso", "echo 'working'\necho 'ciso: error: the disk is full'\nexit 3\n");
+    const std::string input = Image("in/game.iso");
+    List().Append({input});
+    Tick(Page().deleteInputs, true);
+    Tick(Controls().options.confirmDelete, false);
+    RunBatch();
+    EXPECT_TRUE(fs::exists(input));
+    EXPECT_EQ(Cell(1, 1), "Failed, code 3");
+    EXPECT_EQ(Cell(1, 3), " Failed ");
+    EXPECT_EQ(Page().results->item(1, 0)->toolTip().toStdString(), "ciso: error: the disk is full");
+    EXPECT_EQ(SummaryLine(0), " : 0 / 1");
+
+    // Exit 0 without an output is no success either.
+    ReplaceTool("ciso", "echo 'all done'\nexit 0\n");
+    RunBatch();
+    EXPECT_TRUE(fs::exists(input));
+    EXPECT_EQ(Cell(1, 1), "No output");
+    EXPECT_EQ(SummaryLine(0), " : 0 / 1");
+}
+
+TEST_F(BatchPageTest, ClashingOutputsAndUnusablePathsAreRefusedWithTheirReason) {
+    const std::string a = Image("a/x.iso");
+    const std::string b = Image("b/x.iso", 2);
+    const std::string marked = Image("c/bad?\".iso", 3);
+    List().Append({a, b, marked});
+    RunBatch();
+    EXPECT_EQ(Page().results->rowCount(), 4);
+    EXPECT_EQ(Cell(2, 1), " Refused ");
+    EXPECT_EQ(Cell(2, 3), " Same output as x.iso ");
+    EXPECT_EQ(Cell(3, 1), " Refused ");
+    EXPECT_EQ(Cell(3, 3), " Path holds ?\" ");
+    EXPECT_EQ(SummaryLine(0), " : 1 / 3");
+    EXPECT_TRUE(fs::exists(data_.File("out/x.cso")));
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+TEST_F(BatchPageTest, GoChecksTheListAndTheOutputFolderFirst) {
+    RunBatch();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kNoFileSelected)});
+
+    dialogs_.messages.clear();
+    List().Append({Image("in/game.iso")});
+    Page().outputFolder.edit->setText(QString::fromStdString(data_.File("missing")));
+    RunBatch();
+    EXPECT_EQ(dialogs_.messages,
+              std::vector<std::string>{CatalogueText(Msg::kOutputFolderMissing)});
+
+    // Nothing checked: nothing happens, and nothing is said.
+    dialogs_.messages.clear();
+    Page().outputFolder.edit->setText(QString::fromStdString(data_.File("out")));
+    List().SetAllChecked(false);
+    RunBatch();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_TRUE(Page().go->isEnabledTo(&Main()));
+
+    // An input gone since it was listed is named and skipped; the output
+    // folder gains its slash.
+    List().SetAllChecked(true);
+    List().Append({data_.File("in/gone.iso")});
+    RunBatch();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{data_.File("in/gone.iso") + "\n" +
+                                                          CatalogueText(Msg::kInputMissing)});
+    EXPECT_EQ(Page().outputFolder.edit->text().toStdString(), data_.File("out") + "/");
+    EXPECT_EQ(SummaryLine(0), " : 1 / 1");
+}
+
+TEST_F(BatchPageTest, EveryFormatComesBackByteForByte) {
+    const std::string image = Image("in/game.iso");
+    const std::string original = ReadFile(image);
+    List().Append({image});
+    fs::create_directories(data_.File("packed"));
+    const std::pair<int, const char*> formats[] = {{0, "cso"}, {1, "dax"}, {2, "jso"}};
+    std::vector<std::string> packed;
+    for (const auto& [position, extension] : formats) {
+        Page().format->setCurrentIndex(position);
+        RunBatch();
+        ASSERT_EQ(SummaryLine(0), " : 1 / 1") << extension;
+        // Different names, so that the three come back side by side.
+        const std::string to =
+            data_.File(std::string("packed/game_") + extension + "." + extension);
+        fs::rename(data_.File(std::string("out/game.") + extension), to);
+        packed.push_back(to);
+    }
+    List().Clear();
+    List().Append(packed);
+    Page().tasks->setCurrentIndex(1);
+    RunBatch();
+    EXPECT_EQ(SummaryLine(0), " : 3 / 3");
+    for (const char* name : {"game_cso", "game_dax", "game_jso"}) {
+        EXPECT_TRUE(ReadFile(data_.File(std::string("out/") + name + ".iso")) == original)
+            << name << " comes back byte for byte";
+    }
+}
+
+TEST_F(BatchPageTest, SortingClearsTheMarksAndCheckAllRestoresThem) {
+    const std::string big = data_.Write("big.iso", std::string(5000, 'b'));
+    const std::string small = data_.Write("Small.iso", std::string(10, 's'));
+    const std::string mid = data_.Write("a mid.iso", std::string(700, 'm'));
+    List().Append({big, small, data_.File("gone.iso"), mid});
+    List().SetChecked(0, false);
+    Page().sortBySize->trigger();
+    EXPECT_EQ(List().Paths(), (std::vector<std::string>{big, mid, small, data_.File("gone.iso")}));
+    EXPECT_TRUE(List().CheckedPaths().empty());
+    Page().sortByName->trigger();
+    EXPECT_EQ(List().Paths(), (std::vector<std::string>{mid, big, data_.File("gone.iso"), small}));
+    Page().checkAll->trigger();
+    EXPECT_EQ(List().CheckedPaths().size(), 4u);
+    Page().checkNone->trigger();
+    EXPECT_TRUE(List().CheckedPaths().empty());
+    Page().saveList->trigger();
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
+    const std::string saved = dialogs_.messages[0].substr(CatalogueText(Msg::kListSaved).size());
+    EXPECT_EQ(ReadFile(saved.substr(0, saved.size() - 1)),
+              mid + "\n" + big + "\n" + data_.File("gone.iso") + "\n" + small + "\n");
+    Page().deleteAll->trigger();
+    EXPECT_EQ(List().Count(), 0);
+}
+
+TEST_F(BatchPageTest, AFolderSearchFillsTheListWhileTheWindowWaits) {
+    const std::string top = Put("tree/top.iso");
+    const std::string deep = Put("tree/sub/deep.iso");
+    Put("tree/sub/other.txt");
+    Batch().Files().SetChoosers(
+        {{}, [this](const QString&) { return QString::fromStdString(data_.File("tree")); }});
+    Page().addFolder->click();
+    EXPECT_FALSE(Main().isEnabled()) << "the main window waits for the search";
+    WaitForSearch();
+    EXPECT_TRUE(Main().isEnabled());
+    EXPECT_FALSE(shell_->F_Wait->isVisible()) << "an error-free search closes its window";
+    std::vector<std::string> found = List().Paths();
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::string>{deep, top}));
+    EXPECT_EQ(List().CheckedPaths().size(), 2u);
+
+    // Subfolders off: only the folder's own files.
+    List().Clear();
+    Page().subfolders->setChecked(false);
+    Page().addFolder->click();
+    WaitForSearch();
+    EXPECT_EQ(List().Paths(), std::vector<std::string>{top});
+
+    // A name the tools cannot take: the window stays with its line until OK.
+    List().Clear();
+    Put("tree/bad\xff.iso");
+    Page().addFolder->click();
+    WaitForSearch();
+    EXPECT_TRUE(shell_->F_Wait->isVisible());
+    EXPECT_FALSE(Main().isEnabled());
+    ASSERT_EQ(shell_->F_Wait->ListBox1()->count(), 1);
+    EXPECT_EQ(shell_->F_Wait->ListBox1()->item(0)->text().toStdString().rfind("Unicode : ", 0), 0u);
+    shell_->F_Wait->Button1()->click();
+    EXPECT_FALSE(shell_->F_Wait->isVisible());
+    EXPECT_TRUE(Main().isEnabled());
+    EXPECT_EQ(List().Paths(), std::vector<std::string>{top});
+}
+
+TEST_F(BatchPageTest, DroppedItemsAreSearchedOrGiveTheOutputFolder) {
+    const std::string one = Put("one/first.iso");
+    const std::string two = Put("two/sub/second.iso");
+    const std::string loose = Put("loose.iso");
+    QLineEdit* folder = Page().outputFolder.edit;
+    const QPoint onList = Page().files->mapToGlobal(QPoint(5, 5));
+    Jobs().Drops().Drop({QString::fromStdString(data_.File("two")),
+                         QString::fromStdString(data_.File("one")), QString::fromStdString(loose)},
+                        onList);
+    WaitForSearch();
+    EXPECT_EQ(List().Paths(), (std::vector<std::string>{two, one, loose}));
+
+    const QPoint onFolder = folder->mapToGlobal(QPoint(3, 3));
+    Jobs().Drops().Drop({QString::fromStdString(loose)}, onFolder);
+    EXPECT_EQ(folder->text().toStdString(), data_.path() + "/");
+    Jobs().Drops().Drop({QString::fromStdString(data_.File("one"))}, onFolder);
+    EXPECT_EQ(folder->text().toStdString(), data_.File("one") + "/");
+    EXPECT_EQ(List().Count(), 3) << "a drop on the folder searches nothing";
+}
+
+TEST_F(BatchPageTest, TheListDetachesAndComesBackWithItsMarks) {
+    List().Append({"/isos/a.iso", "/isos/b.iso"});
+    List().SetChecked(1, false);
+    Batch().Files().Detach();
+    EXPECT_TRUE(shell_->F_Fichiers->isVisible());
+    EXPECT_EQ(Page().scroll->window(), shell_->F_Fichiers.get());
+    shell_->F_Fichiers->close();
+    EXPECT_EQ(Page().scroll->window(), &Main());
+    EXPECT_EQ(List().CheckedPaths(), std::vector<std::string>{"/isos/a.iso"});
+    EXPECT_EQ(List().Count(), 2);
+}
+
+TEST_F(BatchPageTest, HeadersFitInEveryLanguageAndThePageKeepsTheWindowSize) {
+    Controls().pages->setCurrentIndex(0);
+    Main().show();
+    QApplication::processEvents();
+    const QSize before = Main().size();
+    Controls().pages->setCurrentIndex(static_cast<int>(MainPage::kBatch));
+    QApplication::processEvents();
+    EXPECT_EQ(Main().size(), before);
+    QTableWidget* grid = Page().results;
+    const auto* painter = qobject_cast<const ResultsGridPainter*>(grid->itemDelegate());
+    ASSERT_NE(painter, nullptr);
+    for (int language = 0; language < kCatalogueLanguages; ++language) {
+        CurrentLanguage = language;
+        ApplyTexts();
+        QApplication::processEvents();
+        int total = 0;
+        for (int column = 0; column < 7; ++column) {
+            const QString header = grid->item(0, column)->text();
+            const int needed = painter->TextWidth(header);
+            EXPECT_GE(grid->columnWidth(column), needed)
+                << "language " << language << " column " << column;
+            total += grid->columnWidth(column);
+        }
+        // The columns fill the grid's width.
+        EXPECT_GE(total, grid->viewport()->width() - 1) << "language " << language;
+    }
+    CurrentLanguage = 0;
+}
+
+}  // namespace
+}  // namespace ostrel::test
