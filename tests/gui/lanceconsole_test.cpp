@@ -18,6 +18,7 @@
 
 #include "engine/T_lanceconsole.h"
 #include "engine/command_line.h"
+#include "engine/job_result.h"
 #include "engine/ui_bridge.h"
 #include "platform/process.h"
 #include "support/iso_image.h"
@@ -342,20 +343,16 @@ TEST(LanceConsole, ARelayThatCannotStartEndsTheJobWithoutAPid) {
     EXPECT_TRUE(dialogs.texts.empty()) << "capture mode says nothing";
 }
 
-TEST(LanceConsole, CaptureBufferGrowsOnceTheTextNears4096Bytes) {
-    struct Case {
-        int toolBytes;
-        int capacity;
-    };
-    // The relay's id line adds under 16 bytes: 3900 stays below the 3936
-    // that triggers growth whatever the read boundaries, 4050 passes 4016.
-    for (const Case c : {Case{3900, 4096}, Case{4050, 8192}}) {
-        RunnerFixture f(FakeLine("bytes " + std::to_string(c.toolBytes)));
-        f.runner->Start();
-        ASSERT_TRUE(f.WaitForEnd());
-        EXPECT_EQ(f.job.outputCapacity, c.capacity) << c.toolBytes;
-        EXPECT_EQ(f.job.outputBuffer.size(), static_cast<size_t>(c.capacity));
-    }
+TEST(LanceConsole, ALongOutputIsKeptWholeAndItsLastLineIsWhatTheUserIsShown) {
+    // Far more than one capture step, then the tool's last words.
+    RunnerFixture f(FakeLine("bytes 20000 raw \\n line \"ciso: the disk is full\" exit 1"));
+    f.runner->Start();
+    ASSERT_TRUE(f.WaitForEnd());
+    EXPECT_EQ(f.job.processInfo.exitStatus.load(), 1);
+    EXPECT_EQ(LastOutputLine(f.job), "ciso: the disk is full");
+    const std::string shown = f.outputView.Text();
+    EXPECT_NE(shown.find(std::string(20000, 'a')), std::string::npos)
+        << "the whole output reaches the output view";
 }
 
 TEST(LanceConsole, WritesTheLogWhenAsked) {

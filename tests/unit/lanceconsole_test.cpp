@@ -1,4 +1,4 @@
-// The runner's pure parts: the capture buffer's growth and the job log.
+// The runner's pure parts: the capture of the output and the job log.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -8,6 +8,7 @@
 
 #include "engine/T_lanceconsole.h"
 #include "engine/job_log.h"
+#include "engine/job_result.h"
 #include "engine/tache.h"
 #include "support/temp_dir.h"
 
@@ -23,26 +24,17 @@ void Capture(tache& job, const std::string& text) {
     }
 }
 
-TEST(CaptureBuffer, GrowsAfterTheReadThatBringsTheTotalTo4080) {
-    tache job("in.iso", "out.cso", 1);
-    job.outputBuffer.assign(4096, '\0');
-    for (int read = 1; read <= 51; ++read) {
-        std::fill_n(job.outputBuffer.begin() + job.outputLength, kReadChunk, 'x');
-        TakeInRead(job, kReadChunk);
-        EXPECT_EQ(job.outputCapacity, read < 51 ? 4096 : 8192) << "after read " << read;
-        EXPECT_EQ(job.outputBuffer.size(), static_cast<size_t>(job.outputCapacity));
-        EXPECT_EQ(job.outputBuffer[static_cast<size_t>(job.outputLength)], '\0');
+TEST(CaptureBuffer, KeepsTheWholeOutputWhateverTheReadsAndItsLastLine) {
+    std::string text;
+    for (int line = 0; line < 2000; ++line) {
+        text += "compress " + std::to_string(line % 100) + "%\r";
     }
-    EXPECT_EQ(job.outputLength, 4080);
-}
-
-TEST(CaptureBuffer, AlwaysKeepsRoomForAWholeReadAndItsZero) {
+    text += "skelda: cannot write the output\n\n";
     tache job("in.iso", "out.cso", 1);
-    Capture(job, std::string(50000, 'y'));
-    EXPECT_EQ(job.outputLength, 50000);
-    EXPECT_GT(job.outputCapacity - job.outputLength, static_cast<int32_t>(kReadChunk));
-    EXPECT_EQ(job.outputCapacity % 4096, 0);
-    EXPECT_EQ(std::string(job.outputBuffer.data()), std::string(50000, 'y'));
+    Capture(job, text);
+    EXPECT_EQ(job.outputLength, static_cast<int32_t>(text.size()));
+    EXPECT_EQ(std::string(job.outputBuffer.data()), text);
+    EXPECT_EQ(LastOutputLine(job), "skelda: cannot write the output");
 }
 
 struct LogCase {
