@@ -349,6 +349,52 @@ TEST(UnrarExtraction, ACrcErrorInStoredDataLeavesNoFileAndKeepsTheOldOne) {
     }
 }
 
+// Waits until `pid` holds a file open in `folder`, then kills it with
+// `signal`; false when that never happens.
+bool KillWhileWritingInto(pid_t pid, const std::string& folder, int signal) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    while (std::chrono::steady_clock::now() < give_up) {
+        std::error_code error;
+        for (const auto& fd : fs::directory_iterator(fds, error)) {
+            const std::string target = fs::read_symlink(fd.path(), error).string();
+            if (!error && target.starts_with(folder + "/")) {
+                return ::kill(pid, signal) == 0;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(UnrarExtraction, DyingOfACrashWhileWritingLeavesNothingNamedBehind) {
+    const TempDir temp;
+    const RarEntry entries[] = {{"GAME.ISO", Image(48 * 1024 * 1024), RarEntry::Kind::File}};
+    const std::string archive = WriteRar4(temp.File("a.rar"), entries);
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "a new file");
+        const std::string destination = temp.File("out");
+        fs::create_directories(destination);
+        if (existing) {
+            temp.Write("out/GAME.ISO", "the user's older file");
+        }
+        ToolRunOptions options;
+        bool killed = false;
+        options.started = [&](pid_t pid) {
+            killed = KillWhileWritingInto(pid, destination, SIGSEGV);
+        };
+        const ToolRun run = Extract(archive, "GAME.ISO", destination, options);
+        ASSERT_TRUE(killed) << "the tool never wrote: " << run.output;
+        EXPECT_EQ(run.signal, SIGSEGV) << run.output;
+        if (existing) {
+            EXPECT_EQ(Names(destination), Names_{"GAME.ISO"});
+            EXPECT_EQ(ReadFile(destination + "/GAME.ISO"), "the user's older file");
+        } else {
+            EXPECT_TRUE(Names(destination).empty());
+        }
+        fs::remove_all(destination);
+    }
+}
+
 TEST(UnrarExtraction, ShowsProgressWhileALargeEntryIsWritten) {
     const TempDir temp;
     const RarEntry entries[] = {{"GAME.ISO", Image(8 * 1024 * 1024), RarEntry::Kind::File}};

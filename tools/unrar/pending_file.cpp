@@ -75,9 +75,33 @@ bool WriteAll(int fd, std::span<const std::byte> bytes, int& error) {
     return true;
 }
 
+// Links the nameless file `fd` to `name` in `folderFd`; 0 or an errno.
+int LinkNameless(int fd, int folderFd, const std::string& name) {
+    // Through /proc, which needs no privilege; AT_EMPTY_PATH where there is
+    // no /proc (it needs CAP_DAC_READ_SEARCH).
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return 0;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    return ::linkat(fd, "", folderFd, name.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 std::optional<PendingFile> PendingFile::Create(int folderFd, std::string finalName, int& error) {
+    const int nameless = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (nameless >= 0) {
+        return PendingFile(folderFd, nameless, {}, std::move(finalName));
+    }
+    // File systems without O_TMPFILE say so in one of these ways; anything
+    // else (no room, no right to write) is the real answer.
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        error = errno;
+        return std::nullopt;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string tempName = TempName();
         const int fd = ::openat(folderFd, tempName.c_str(),
@@ -134,6 +158,31 @@ bool PendingFile::Write(std::span<const std::byte> bytes, int& error) {
     return false;
 }
 
+bool PendingFile::LinkIntoPlace(int& error) {
+    // Straight to the final name when it is free: one step, nothing else
+    // named ever.
+    error = LinkNameless(fd_, folderFd_, finalName_);
+    if (error != EEXIST) {
+        return error == 0;
+    }
+    // A file stands there: a temporary name, then a rename over it. Only
+    // between the two does a name exist that a signal must remove.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempName_ = TempName();
+        ArmCleanup(folderFd_, tempName_);
+        error = LinkNameless(fd_, folderFd_, tempName_);
+        if (error == 0) {
+            return true;  // the rename follows
+        }
+        tempName_.clear();
+        DisarmCleanup();
+        if (error != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 bool PendingFile::Commit(const std::optional<struct timespec>& modified, int& error) {
     if (modified) {
         const std::array<struct timespec, 2> times = {{{0, UTIME_OMIT}, *modified}};
@@ -144,6 +193,19 @@ bool PendingFile::Commit(const std::optional<struct timespec>& modified, int& er
         error = errno;
         Discard();
         return false;
+    }
+    if (tempName_.empty()) {
+        if (!LinkIntoPlace(error)) {
+            Discard();
+            return false;
+        }
+        if (tempName_.empty()) {
+            const int fd = fd_;
+            fd_ = -1;
+            ::close(fd);  // its data is on disk already
+            ::fsync(folderFd_);
+            return true;
+        }
     }
     const int fd = fd_;
     fd_ = -1;

@@ -1,8 +1,11 @@
 // An output file that appears under its final name only when complete.
-// The bytes go to a fresh temporary file in the same folder, created with
-// O_EXCL | O_NOFOLLOW; Commit() renames it over the final name, which replaces
-// whatever stands there (a symlink included) without following it. Until then
-// a failure, the destructor or a terminating signal removes the temporary file.
+// Where the file system allows it the bytes go to a file without a name
+// (O_TMPFILE), linked into place by Commit(), so no death of the tool, a
+// crash included, leaves anything named behind. Elsewhere they go to a fresh
+// temporary file in the same folder, created with O_EXCL | O_NOFOLLOW, that
+// a failure, the destructor or a terminating signal removes. Commit()
+// replaces whatever stands under the final name (a symlink included)
+// without following it.
 #pragma once
 
 #include <ctime>
@@ -31,10 +34,12 @@ class PendingFile {
   private:
     PendingFile(int folderFd, int fd, std::string tempName, std::string finalName);
     void Discard();
+    // Gives the nameless file its final name; false with `error` set.
+    bool LinkIntoPlace(int& error);
 
     int folderFd_;
     int fd_;
-    std::string tempName_;
+    std::string tempName_;  // empty for a nameless file
     std::string finalName_;
 };
 
