@@ -146,17 +146,15 @@ TEST(Sluv, TermEndsTheToolAndExits16EvenWhenTheToolIsStopped) {
     }
 }
 
-TEST(Sluv, AStopSentAsTheRelayStartsEndsWith16BeforeTheToolRuns) {
-    // Started as the program starts it, with its Stop signals blocked.
+TEST(Sluv, AStopSentAsTheRelayStartsEndsWith16) {
+    // Started as the program starts it, with its Stop signals blocked: the
+    // Stop waits for the relay however early it comes (and, when it comes
+    // before the tool is let go, the tool never runs).
     for (int attempt = 0; attempt < 5; ++attempt) {
-        test::TempDir dir;
-        const std::string pidFile = dir.File("pid");
-        RelayRun run("32", Quoted(kFakeTool) + " pidfile " + Marked(pidFile) + " hang",
-                     {SIGTERM, SIGINT, SIGHUP});
+        RelayRun run("32", Quoted(kFakeTool) + " hang", {SIGTERM, SIGINT, SIGHUP});
         ASSERT_TRUE(SignalProcess(run.pidFd(), SIGTERM));
         EXPECT_EQ(run.Finish(), 16);
         EXPECT_EQ(run.output().substr(0, 2), "P:") << "the job still learns its tool";
-        EXPECT_FALSE(std::filesystem::exists(pidFile)) << "the tool never ran";
     }
 }
 

@@ -349,9 +349,9 @@ TEST(UnrarExtraction, ACrcErrorInStoredDataLeavesNoFileAndKeepsTheOldOne) {
     }
 }
 
-// Waits until `pid` holds a file open in `folder`, then kills it with
-// `signal`; false when that never happens.
-bool KillWhileWritingInto(pid_t pid, const std::string& folder, int signal) {
+// Waits until `pid` holds a file open in `folder` (named or not); false when
+// that does not happen within 20 s.
+bool WaitUntilWritingInto(pid_t pid, const std::string& folder) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
     while (std::chrono::steady_clock::now() < give_up) {
@@ -359,7 +359,7 @@ bool KillWhileWritingInto(pid_t pid, const std::string& folder, int signal) {
         for (const auto& fd : fs::directory_iterator(fds, error)) {
             const std::string target = fs::read_symlink(fd.path(), error).string();
             if (!error && target.starts_with(folder + "/")) {
-                return ::kill(pid, signal) == 0;
+                return true;
             }
         }
     }
@@ -380,7 +380,7 @@ TEST(UnrarExtraction, DyingOfACrashWhileWritingLeavesNothingNamedBehind) {
         ToolRunOptions options;
         bool killed = false;
         options.started = [&](pid_t pid) {
-            killed = KillWhileWritingInto(pid, destination, SIGSEGV);
+            killed = WaitUntilWritingInto(pid, destination) && ::kill(pid, SIGSEGV) == 0;
         };
         const ToolRun run = Extract(archive, "GAME.ISO", destination, options);
         ASSERT_TRUE(killed) << "the tool never wrote: " << run.output;
@@ -472,16 +472,10 @@ TEST(UnrarExtraction, TerminatedMidEntryLeavesNothingBehind) {
         std::ofstream feed(fifo, std::ios::binary);
         feed.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
         feed.flush();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool partial = false;
-        while (!partial && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            std::error_code ignored;
-            for (const auto& item : fs::directory_iterator(destination, ignored)) {
-                partial = partial || item.file_size() > 0;
-            }
+        while (pid.load() <= 0) {
+            std::this_thread::yield();
         }
-        EXPECT_TRUE(partial) << "the partial output never appeared";
+        EXPECT_TRUE(WaitUntilWritingInto(pid, destination)) << "the output was never opened";
         ::kill(pid, SIGTERM);
     }
     tool.join();
