@@ -1,5 +1,6 @@
 #include "engine/progress_apply.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,14 @@ namespace {
 
 // 1048576 / 100: a ratio in percent times MiB gives bytes.
 constexpr int64_t kBytesPerMiBPercent = 10486;
+// The most a ratio shown may be. A line can carry any number (a damaged
+// file's "Report (-51000510000%)"); kept within 0 to this, the angle and
+// size arithmetic cannot overflow.
+constexpr int kMaxShownRatio = 1000;
+
+int ClampedRatio(int ratio) {
+    return ratio == kRatioNone ? ratio : std::clamp(ratio, 0, kMaxShownRatio);
+}
 
 const char* const kScanCaption = " Scanning media files...";
 const char* const kScanEndCaption = " Scanning media files... end";
@@ -26,8 +35,9 @@ void ApplyProgress(RunnerProgress& progress, tache& job, int64_t now, DisplayCha
     }
     changes.gaugePercent = job.percent.load();
     if (job.direction == kDirectionCompress) {
-        job.ratio = progress.parse.ratio;
-        UpdateRatioDisplay(progress.parse.ratio, job.inputSizeMiB, progress, changes);
+        const int ratio = ClampedRatio(progress.parse.ratio);
+        job.ratio = ratio;
+        UpdateRatioDisplay(ratio, job.inputSizeMiB, progress, changes);
     }
     if (percent > 0) {
         const double elapsed = static_cast<double>(now - progress.startTime);
@@ -49,6 +59,7 @@ void UpdateRatioDisplay(int ratio, int32_t inputSizeMiB, RunnerProgress& progres
     if (ratio == kRatioNone) {
         return;
     }
+    ratio = ClampedRatio(ratio);
     if (ratio == 0) {
         progress.pieEndAngle = -179;
     } else if (ratio > 100) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <string>
 
 #include "engine/formats.h"
 #include "i18n/catalogue.h"
@@ -90,6 +92,38 @@ TEST_F(ProgressApplyTest, RatioDisplay) {
     UpdateRatioDisplay(kRatioNone, 700, progress, changes);
     EXPECT_TRUE(changes.Empty());
     EXPECT_EQ(progress.pieEndAngle, 360);
+}
+
+TEST_F(ProgressApplyTest, AbsurdRatiosOfAToolsLineAreClampedBeforeUse) {
+    struct Case {
+        int formatCode;
+        const char* line;
+        const char* ratioText;
+        int endAngle;
+    };
+    const Case cases[] = {
+        {kFormatDax, "Report (-51000510000%)\n", "0%", -179},
+        {kFormatDax, "Report (99999999999%)\n", "1000%", 359},
+        {kFormatCso, "compress  45% average rate -99999999999%\r", "0%", -179},
+        {kFormatCso, "compress  45% average rate -7%\r", "0%", -179},
+        {kFormatJso, "Compress  45%                             2147483647\r", "1000%", 359},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        tache job("/in/game.iso", "/out/game", kDirectionCompress);
+        job.formatCode = c.formatCode;
+        job.inputSizeMiB = std::numeric_limits<int32_t>::max();
+        RunnerProgress progress;
+        std::string captured = "P:42\n";
+        Read(job, progress, captured, "");
+        const DisplayChanges changes = Read(job, progress, captured, c.line);
+        EXPECT_EQ(changes.ratioText, c.ratioText);
+        ASSERT_TRUE(changes.pieAngles);
+        EXPECT_EQ(changes.pieAngles->end, c.endAngle);
+        EXPECT_EQ(job.ratio.load(), std::stoi(c.ratioText));
+        ASSERT_TRUE(changes.sizeText);
+        EXPECT_EQ(changes.sizeText->find('-'), std::string::npos) << *changes.sizeText;
+    }
 }
 
 TEST_F(ProgressApplyTest, DecompressionLeavesTheRatioAlone) {
