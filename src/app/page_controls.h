@@ -37,6 +37,7 @@ class QWidget;
 
 namespace ostrel {
 
+class DriveCombo;
 class PictureButton;
 class RatioPie;
 class TCGauge;
@@ -162,6 +163,7 @@ struct OptionsPageControls {
     QCheckBox* skeldaOptimized = nullptr;      // CB_Options_Ciso_Opt
     QCheckBox* cisoEstimation = nullptr;       // CB_Options_Ciso_Estimation (never offered)
     QComboBox* cisoQuality = nullptr;          // CB_Options_Ciso_Qualite (never offered)
+    QLabel* cisoQualityLabel = nullptr;        // L_Options_Ciso_Qualite
     QLineEdit* skeldaExtensions = nullptr;     // E_Options_Ciso_Ext
     // RB_Options_1..3, 4..6, 7..9, 10..12, 13..15
     SkeldaMediaRow skeldaVideo;
@@ -224,7 +226,7 @@ struct OptionsPageControls {
     QToolButton* chooseCsoFolder = nullptr;  // BB_Options_Cso
     PathEdit tempFolder;                     // LE_Options_RepTemp (kept only as a setting)
     QToolButton* chooseTemp = nullptr;       // BB_Options_Temp (hidden with it)
-    QComboBox* pspDrive = nullptr;           // CB_Options_LettrePSP
+    DriveCombo* pspDrive = nullptr;          // CB_Options_LettrePSP
     QPushButton* detectPsp = nullptr;        // B_Options_Detecter
     PathEdit pspIsoFolder;                   // LE_Options_RepIsoPsp
     QToolButton* choosePspFolder = nullptr;  // BB_Options_RepIsoPsp

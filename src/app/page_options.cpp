@@ -17,6 +17,7 @@
 
 #include "app/form_parts.h"
 #include "app/pages.h"
+#include "devices/widgets/drive_combo.h"
 #include "i18n/site_address.h"
 #include "ui/widgets/path_edit.h"
 #include "ui/widgets/picture_button.h"
@@ -105,6 +106,7 @@ QGroupBox* CisoGroup(QWidget* tab, OptionsPageControls& c) {
     quality->setEnabled(false);
     c.cisoEstimation = estimation;
     c.cisoQuality = quality;
+    c.cisoQualityLabel = qualityLabel;
     settings->setColumnStretch(6, 1);
     layout->addLayout(settings);
 
@@ -299,7 +301,9 @@ QGroupBox* FoldersGroup(QWidget* page, OptionsPageControls& c) {
 
     auto* psp = new QHBoxLayout;
     psp->addWidget(MakeLabel(folders, "L_Options_LettrePsp"));
-    QComboBox* drive = MakeCombo(folders, "CB_Options_LettrePSP", {}, -1);
+    auto* drive = new DriveCombo(folders);
+    drive->setObjectName("CB_Options_LettrePSP");
+    drive->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     drive->setMinimumWidth(90);
     psp->addWidget(drive);
     auto* detect = new QPushButton(folders);

@@ -11,6 +11,9 @@
 #include "app/batch_page.h"
 #include "app/job_pages.h"
 #include "app/main_window.h"
+#include "app/options_page.h"
+#include "app/path_fields.h"
+#include "app/psp_options.h"
 #include "app/skin_tab.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
@@ -134,6 +137,10 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
         [&mainForm] { mainForm.RebuildCreditLabels(); });
     mainForm.SetSkinTab(shell->skins.get());
     MainFormControls& controls = mainForm.Controls();
+    shell->paths = new PathFields(mainForm, controls);
+    shell->options = new OptionsPage(mainForm, controls);
+    shell->psp = new PspOptions(controls.options, *shell->F_Drive, shell->F_Skin.get(),
+                                shell->F_Drive.get());
     chooser.SetMainForm(&mainForm, controls.pages, controls.options.languageSlot);
     ConnectFirstLine(chooser, mainForm);
 

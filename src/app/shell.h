@@ -12,6 +12,9 @@ namespace ostrel {
 
 class BatchPage;
 class JobPages;
+class OptionsPage;
+class PathFields;
+class PspOptions;
 class SkinTab;
 class TF_Detach;
 class TF_Drive;
@@ -50,6 +53,11 @@ struct Shell {
     std::unique_ptr<TF_Skin> F_Skin;
     // The Compression and Decompression pages' jobs.
     std::unique_ptr<JobPages> jobs;
+    // The path edits, the Options page and its PSP controls; owned by the
+    // main window (the PSP controls by F_Drive), kept here for use.
+    PathFields* paths = nullptr;
+    OptionsPage* options = nullptr;
+    PspOptions* psp = nullptr;
     // The skin list and the application of a skin to every window.
     std::unique_ptr<SkinTab> skins;
     // The Batch page at work (goes before the windows it uses).

@@ -131,11 +131,11 @@ QString QtDialogFilter(const QString& catalogueFilter) {
     return filters.join(";;");
 }
 
-QString DialogFilterFor(const QString& kind, const QString& patterns) {
+QString FilterOfKind(const QString& kind, const QString& patterns) {
     QString filter = QString::fromStdString(CatalogueText(kFilterText));
     filter.replace(QStringLiteral("µ"), kind);
     filter.replace('#', patterns);
-    return QtDialogFilter(filter);
+    return filter;
 }
 
 QString DialogStart::Path() const {

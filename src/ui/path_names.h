@@ -50,8 +50,8 @@ QString CleanExtensionList(const QString& text, int* cursor = nullptr);
 // with µ and # already replaced) in Qt's form: "ISO files (*.iso);;All files
 // (*)". "*.*" means every file, with or without a dot.
 QString QtDialogFilter(const QString& catalogueFilter);
-// Message 61 with "µ" and "#" replaced and converted.
-QString DialogFilterFor(const QString& kind, const QString& patterns);
+// Message 61 with "µ" and "#" replaced, in the catalogue's form.
+QString FilterOfKind(const QString& kind, const QString& patterns);
 
 // Where an open or save dialog starts: a folder and, for saving, a name.
 struct DialogStart {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "devices/widgets/drive_combo.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/ratio_pie.h"
@@ -161,6 +162,7 @@ std::vector<Handle> Handles(const MainFormControls& c) {
         {c.options.skeldaOptimized, "CB_Options_Ciso_Opt"},
         {c.options.cisoEstimation, "CB_Options_Ciso_Estimation"},
         {c.options.cisoQuality, "CB_Options_Ciso_Qualite"},
+        {c.options.cisoQualityLabel, "L_Options_Ciso_Qualite"},
         {c.options.skeldaExtensions, "E_Options_Ciso_Ext"},
         {c.options.daxLevel, "CB_Options_DAX_Level"},
         {c.options.daxNc, "CB_Options_DAX_NC"},

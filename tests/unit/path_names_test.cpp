@@ -6,13 +6,9 @@
 
 #include "engine/size_format.h"
 #include "i18n/catalogue.h"
+#include "support/qstring_print.h"
 #include "support/temp_dir.h"
 #include "ui/completion_list.h"
-
-// Test failures show paths as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace ostrel {
 namespace {
@@ -110,7 +106,7 @@ TEST(PathNamesTest, CatalogueFiltersBecomeQtFilters) {
     // A translation without brackets still filters by its patterns.
     EXPECT_EQ(QtDialogFilter("Fichiers ISO~*.iso~"), "Fichiers ISO (*.iso)");
     BuildCatalogue();
-    EXPECT_EQ(DialogFilterFor("ISO", "*.iso"), "ISO files (*.iso);;All files (*)");
+    EXPECT_EQ(QtDialogFilter(FilterOfKind("ISO", "*.iso")), "ISO files (*.iso);;All files (*)");
 }
 
 TEST(PathNamesTest, OpenDialogsStartInTheInputsFolderOrTheDefaultOne) {

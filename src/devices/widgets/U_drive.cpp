@@ -1,28 +1,165 @@
 #include "devices/widgets/U_drive.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ostrel {
 
+namespace {
+
+constexpr int kRowHeight = 18;
+constexpr int kShownDrives = 5;
+
+// Paints the cells: the header row and the volumes in their colours, the
+// selected volume highlighted, text on one line 4 pixels in from each side.
+class DriveCellDelegate : public QStyledItemDelegate {
+  public:
+    explicit DriveCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+    QColor background = Qt::white;
+    QColor header = QColor(0xF0, 0xF0, 0xF0);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state.testFlag(QStyle::State_Selected) && index.row() > 0;
+        const QPalette& palette = option.palette;
+        painter->fillRect(option.rect, selected           ? palette.color(QPalette::Highlight)
+                                       : index.row() == 0 ? header
+                                                          : background);
+        const QString text = index.data().toString();
+        if (text.isEmpty()) {
+            return;
+        }
+        painter->setPen(selected ? palette.color(QPalette::HighlightedText)
+                                 : palette.color(QPalette::Text));
+        const QRect inner = option.rect.adjusted(4, 0, -4, 0);
+        painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width()));
+    }
+};
+
+}  // namespace
+
 TF_Drive::TF_Drive(QWidget* parent)
-    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint), grid_(new QTableWidget(1, 8, this)) {
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint),
+      grid_(new QTableWidget(1, kChooserColumns, this)) {
     setObjectName("F_Drive");
+    // A one-pixel black frame around the grid.
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, Qt::black);
+    setPalette(frame);
+    setAutoFillBackground(true);
     grid_->setObjectName("StringGrid1");
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setMinimumSectionSize(1);
-    grid_->verticalHeader()->setDefaultSectionSize(18);
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setFrameShape(QFrame::NoFrame);
+    grid_->setItemDelegate(new DriveCellDelegate(grid_));
+    grid_->setMouseTracking(true);
+    grid_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(grid_);
     resize(560, 120);
+}
+
+void TF_Drive::SetColours(QColor background, QColor header) {
+    auto* delegate = static_cast<DriveCellDelegate*>(grid_->itemDelegate());
+    delegate->background = background;
+    delegate->header = header;
+    grid_->viewport()->update();
+}
+
+void TF_Drive::ShowTable(const DriveTable& table) {
+    const int rows = static_cast<int>(table.rows.size()) + 1;
+    grid_->clearContents();
+    grid_->setRowCount(rows);
+    const auto put = [this](int row, int column, const std::string& text) {
+        auto* cell = new QTableWidgetItem(QString::fromStdString(text));
+        grid_->setItem(row, column, cell);
+    };
+    for (int column = 0; column < kChooserColumns; ++column) {
+        put(0, column, table.header[column]);
+        for (int row = 1; row < rows; ++row) {
+            put(row, column, table.rows[row - 1].cells[column]);
+        }
+    }
+    const QFontMetrics metrics = grid_->fontMetrics();
+    int tableWidth = 0;
+    for (int column = 0; column < kChooserColumns; ++column) {
+        int widest = 0;
+        for (int row = 0; row < rows; ++row) {
+            widest = std::max(widest, metrics.horizontalAdvance(grid_->item(row, column)->text()));
+        }
+        grid_->setColumnWidth(column, widest + 8);
+        tableWidth += widest + 8 + 1;
+    }
+    int height = (kRowHeight + 1) * std::min(rows, kShownDrives + 1);
+    if (rows > kShownDrives + 1) {
+        // Room for the scroll bar, in the last column and the grid.
+        const int bar = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        grid_->setColumnWidth(kChooserColumns - 1, grid_->columnWidth(kChooserColumns - 1) + bar);
+        tableWidth += bar;
+    }
+    grid_->setFixedSize(tableWidth, height);
+    grid_->clearSelection();
+    grid_->scrollToTop();
+    adjustSize();
+}
+
+void TF_Drive::PopUpUnder(const QWidget& anchor) {
+    move(anchor.mapToGlobal(QPoint(0, anchor.height())));
+    show();
+    raise();
+    activateWindow();
+    grid_->setFocus();
+}
+
+void TF_Drive::Choose(int gridRow) {
+    if (gridRow < 1) {
+        return;  // the header row chooses nothing
+    }
+    hide();
+    emit driveChosen(gridRow - 1);
+}
+
+bool TF_Drive::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != grid_->viewport()) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseMove) {
+        const int row = grid_->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        if (row >= 1) {
+            grid_->selectRow(row);
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        Choose(grid_->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y()));
+        return true;
+    }
+    return false;
+}
+
+void TF_Drive::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Choose(grid_->currentRow());
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace ostrel

@@ -41,7 +41,7 @@ enum class Put {
 enum class Form {
     kPlain,
     kPadded,     // a space on each side
-    kCsoOutput,  // "µ" names the format: CSO
+    kCsoOutput,  // "µ" names the format chosen in CB_Comp_Format (CSO, DAX, JSO)
     kIsoOutput,  // "µ" names the format: ISO
 };
 
@@ -388,8 +388,13 @@ QString TextOf(const TextLine& line) {
             break;
         case Form::kPadded:
             return " " + Q(text) + " ";
-        case Form::kCsoOutput:
-            return Q(ReplaceAll(text, "µ", "CSO"));
+        case Form::kCsoOutput: {
+            const auto* format = qobject_cast<QComboBox*>(Target(In::kMain, "CB_Comp_Format"));
+            const QString name = format != nullptr && !format->currentText().isEmpty()
+                                     ? format->currentText()
+                                     : QStringLiteral("CSO");
+            return Q(text).replace(QStringLiteral("µ"), name);
+        }
         case Form::kIsoOutput:
             return Q(ReplaceAll(text, "µ", "ISO"));
     }
