@@ -81,12 +81,20 @@ void BuildCatalogue() {
     SetOwnTextsFallback();
 }
 
-std::string CatalogueText(int slot) {
+std::string CaptionText(int slot) {
     const int language = CurrentLanguage.load(std::memory_order_relaxed);
     if (slot < 0 || slot >= kCatalogueSlots || language < 0 || language >= kCatalogueLanguages) {
         return {};
     }
     return Catalogue.At(slot, language);
+}
+
+std::string CatalogueText(int slot) {
+    std::string text = CaptionText(slot);
+    for (size_t at = text.find("&&"); at != std::string::npos; at = text.find("&&", at + 1)) {
+        text.erase(at, 1);
+    }
+    return text;
 }
 
 std::string ListField(std::string_view text, int k) {

@@ -44,8 +44,16 @@ extern std::atomic<int> CurrentLanguage;
 // every language's column.
 void BuildCatalogue();
 
-// The text of a slot in the current language. Out-of-range slots give "".
+// The text of a slot in the current language as labels, message boxes,
+// lists and hints show it: the catalogue doubles an "&" that must not be
+// taken as a keyboard mnemonic, and such a "&&" is one "&" here. Out-of-range
+// slots give "".
 std::string CatalogueText(int slot);
+
+// The text as the catalogue holds it, for the captions of controls that take
+// "&" as a mnemonic mark and show "&&" as one "&" (buttons, check boxes,
+// group boxes, tabs, menu items).
+std::string CaptionText(int slot);
 
 // Field k of a "|"-terminated list; empty beyond the last field.
 std::string ListField(std::string_view text, int k);

@@ -90,6 +90,21 @@ TEST_F(MessageBoxTest, CaptionsFollowTheLanguageAndTheTextStandsAsGiven) {
     EXPECT_EQ(seen, QStringList{""});
 }
 
+TEST_F(MessageBoxTest, TheTextIsPlainWithItsLineBreaks) {
+    const QString text = "/games/a<i>b</i>.iso\nline <b>two</b> & more";
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    WhenShown(
+        [&](QMessageBox& box) {
+            format = box.textFormat();
+            shown = box.text();
+        },
+        "OK");
+    dialogs_.Message(text.toStdString(), kMsgCustom, kBtnOk);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, text);
+}
+
 TEST_F(MessageBoxTest, ABoxWithoutButtonsCannotBeBuilt) {
     EXPECT_EQ(dialogs_.Message("text", kMsgWarning, 0), kResultFailed);
 }

@@ -382,7 +382,7 @@ void SetCaption(QObject* target, const QString& given) {
 
 QString TextOf(const TextLine& line) {
     const std::string text =
-        line.field < 0 ? CatalogueText(line.slot) : ListField(CatalogueText(line.slot), line.field);
+        line.field < 0 ? CaptionText(line.slot) : ListField(CaptionText(line.slot), line.field);
     switch (line.form) {
         case Form::kPlain:
             break;
@@ -413,12 +413,12 @@ void ApplyLine(const TextLine& line) {
             break;
         case Put::kHint:
             if (auto* widget = qobject_cast<QWidget*>(target)) {
-                widget->setToolTip(text);
+                widget->setToolTip(LabelText(text.toStdString()));
             }
             break;
         case Put::kTitle:
             if (auto* widget = qobject_cast<QWidget*>(target)) {
-                widget->setWindowTitle(text);
+                widget->setWindowTitle(LabelText(text.toStdString()));
             }
             break;
     }

@@ -75,10 +75,13 @@ int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
                     QString::fromStdString(text), QMessageBox::NoButton,
                     active != nullptr ? active : mainWindow_);
     box.setObjectName("MessageBox");
+    // Paths and tools' lines are shown as they are, with their line breaks,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
     if (skin_ != nullptr) {
         box.setPalette(SkinPalette(skin_->Colours()));
     }
-    const std::string captions = CatalogueText(Msg::kButtonCaptions);
+    const std::string captions = CaptionText(Msg::kButtonCaptions);
     static constexpr std::array<MsgButton, 11> order = {
         kBtnYes,    kBtnNo,  kBtnOk,      kBtnCancel,   kBtnAbort, kBtnRetry,
         kBtnIgnore, kBtnAll, kBtnNoToAll, kBtnYesToAll, kBtnHelp};
