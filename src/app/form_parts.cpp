@@ -19,6 +19,8 @@ namespace ostrel {
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
+    // Paths, tools' lines and catalogue texts are shown as they are.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -25,6 +25,7 @@ TF_Wait::TF_Wait(QWidget* parent)
     groupBox1_->setObjectName("GroupBox1");
     groupBox2_->setObjectName("GroupBox2");
     label2_->setObjectName("Label2");
+    label2_->setTextFormat(Qt::PlainText);
     listBox1_->setObjectName("ListBox1");
     panel1_->setObjectName("Panel1");
     button1_->setObjectName("Button1");

@@ -43,6 +43,7 @@ TF_VUMeter::TF_VUMeter(QWidget* parent)
         gauge->setFixedSize(32, 102);
         auto* label = new QLabel(panel);
         label->setObjectName("L_VUMeter" + QString::number(i + 1));
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         grid->addWidget(gauge, 0, i, Qt::AlignHCenter);
         grid->addWidget(label, 1, i, Qt::AlignHCenter);

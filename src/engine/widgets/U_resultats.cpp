@@ -22,6 +22,9 @@ TF_Results::TF_Results(QWidget* parent)
     label1_->setObjectName("Label1");
     label2_->setObjectName("Label2");
     label3_->setObjectName("Label3");
+    // The names and values hold paths and catalogue texts; only the link is markup.
+    label1_->setTextFormat(Qt::PlainText);
+    label2_->setTextFormat(Qt::PlainText);
     button1_->setObjectName("Button1");
     label3_->setText("<a href=\"site\">Ostrel</a>");
     label3_->setTextFormat(Qt::RichText);

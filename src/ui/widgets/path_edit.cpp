@@ -16,6 +16,7 @@ PathEdit MakePathEdit(QWidget* parent, const QString& name,
     path.box->setObjectName(name + "_Box");
     path.label = new QLabel(path.box);
     path.label->setObjectName(name + "_EditLabel");
+    path.label->setTextFormat(Qt::PlainText);
     path.edit = new QLineEdit(path.box);
     path.edit->setObjectName(name);
     path.edit->setMinimumWidth(160);

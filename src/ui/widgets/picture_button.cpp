@@ -21,6 +21,8 @@ PictureButton::PictureButton(const QString& panelName, const QString& imageName,
     setObjectName(panelName);
     image_->setObjectName(imageName);
     caption_->setObjectName(captionName);
+    image_->setTextFormat(Qt::PlainText);
+    caption_->setTextFormat(Qt::PlainText);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setLineWidth(2);

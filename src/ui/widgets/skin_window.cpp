@@ -157,6 +157,7 @@ TF_Skin::TF_Skin(QWidget* parent) : QWidget(parent) {
         colours_[static_cast<size_t>(i)] = slot;
         auto* swatch = new QLabel(QString::fromUtf8(colours[static_cast<size_t>(i)].swatch), this);
         swatch->setObjectName("Panel" + n);
+        swatch->setTextFormat(Qt::PlainText);
         swatch->setAutoFillBackground(true);
         auto paint = [swatch](QColor colour) {
             QPalette palette = swatch->palette();
@@ -178,6 +179,7 @@ TF_Skin::TF_Skin(QWidget* parent) : QWidget(parent) {
 void TF_Skin::AddPicture(const QString& holder, const QString& fileName, QSize size) {
     auto* label = new QLabel(this);
     label->setObjectName(holder);
+    label->setTextFormat(Qt::PlainText);
     label->setToolTip(fileName);
     label->setPixmap(BuiltInPicture(holder, size));
     pictures_.push_back(label);
