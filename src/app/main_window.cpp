@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/choice_lists.h"
 #include "app/job_control.h"
 #include "app/pages.h"
 #include "app/skin_tab.h"
@@ -70,6 +71,7 @@ TF_MainForm::TF_MainForm(QWidget* parent)
     controls_.about = BuildAboutPage(sheet("TS_Apropos"));
     controls_.infoSys = BuildInfoSysPage(sheet("TS_InfoSys"));
     credits_ = std::make_unique<CreditLabels>(*controls_.about.page);
+    MakeChoiceListsTypeProof(controls_);
     layout->addWidget(pages_, 1);
     setCentralWidget(central);
 
