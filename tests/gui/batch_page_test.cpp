@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -32,6 +33,7 @@
 #include "batch/widgets/U_detach_fichier.h"
 #include "batch/widgets/U_wait.h"
 #include "batch/widgets/results_grid.h"
+#include "engine/completion_actions.h"
 #include "engine/widgets/U_resultats.h"
 #include "i18n/messages.h"
 #include "i18n/widgets/apply_texts.h"
@@ -39,6 +41,7 @@
 #include "support/iso_image.h"
 #include "support/recording_system_actions.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/skin_window.h"
 
 namespace ostrel::test {
 namespace {
@@ -82,6 +85,14 @@ class BatchPageTest : public ShellTest {
         fs::remove(path);
         std::ofstream(path) << "#!/bin/sh\n" << body;
         fs::permissions(path, fs::perms::owner_all);
+    }
+
+    // A tool that keeps saying it is at `percent` until it is ended: the
+    // runner parses one line per read, so a line said once could wait for
+    // a read that never comes.
+    void ToolStuckAt(int percent, const std::string& before = {}) const {
+        ReplaceTool("ciso", before + "while :; do printf 'compress %3d%% average rate  50%%\\r' " +
+                                std::to_string(percent) + "; sleep 0.05; done\n");
     }
 
     std::string Image(const std::string& name, uint32_t seed = 1) const {
@@ -203,9 +214,7 @@ TEST_F(BatchPageTest, ThreeTasksOnTwoSlotsKeepListOrderAndTheFirstToEndStartsThe
 }
 
 TEST_F(BatchPageTest, StopWithOneRunningAndThreeWaitingCountsNothing) {
-    ReplaceTool("ciso",
-                "printf 'compress  37%% average rate  50%%\\r'\necho partial > \"$3\"\n"
-                "exec sleep 30\n");
+    ToolStuckAt(37, "echo partial > \"$3\"\n");
     Tick(Controls().options.confirmDelete, false);
     std::vector<std::string> inputs;
     for (int i = 0; i < 4; ++i) {
@@ -477,6 +486,139 @@ TEST_F(BatchPageTest, HeadersFitInEveryLanguageAndThePageKeepsTheWindowSize) {
         EXPECT_GE(total, grid->viewport()->width() - 1) << "language " << language;
     }
     CurrentLanguage = 0;
+}
+
+TEST_F(BatchPageTest, PauseHoldsEveryRunningTaskAndThePressAfterResumesThem) {
+    ToolStuckAt(20);
+    List().Append({Image("in/one.iso"), Image("in/two.iso", 2)});
+    Page().tasks->setCurrentIndex(1);
+    enum { kStarting, kPaused, kResumed, kStopped } step = kStarting;
+    const auto state = [this](int row) { return Batch().Run().TaskOfRow(row).live.state; };
+    RunBatch([&] {
+        const bool bothReported = Batch().Run().TaskOfRow(1).live.percent == 20 &&
+                                  Batch().Run().TaskOfRow(2).live.percent == 20;
+        if (step == kStarting && bothReported) {
+            Batch().Pause();
+            EXPECT_EQ(state(1), kStatePaused);
+            EXPECT_EQ(state(2), kStatePaused);
+            EXPECT_EQ(Page().pause->Caption().toStdString(), CatalogueText(Msg::kPlay));
+            step = kPaused;
+        } else if (step == kPaused) {
+            Batch().Pause();
+            EXPECT_EQ(state(1), kStateRunning);
+            EXPECT_EQ(state(2), kStateRunning);
+            EXPECT_EQ(Page().pause->Caption().toStdString(), CatalogueText(Msg::kPause));
+            step = kResumed;
+        } else if (step == kResumed) {
+            Batch().Pause();  // paused, and stopped so: a held task stops too
+            Batch().Stop();
+            step = kStopped;
+        }
+    });
+    EXPECT_EQ(step, kStopped);
+    EXPECT_EQ(SummaryLine(0), " : 0 / 2");
+    EXPECT_EQ(Cell(1, 3), CatalogueText(Msg::kStoppedCell));
+    EXPECT_EQ(Cell(2, 3), CatalogueText(Msg::kStoppedCell));
+}
+
+TEST_F(BatchPageTest, AWaitingTaskStartsAtThePriorityChosenMeanwhile) {
+    // Each tool writes down its relay's arguments: the priority class first.
+    const std::string log = data_.File("relays.txt");
+    const std::string flag = data_.File("go-on");
+    ReplaceTool("ciso", "tr '\\0' ' ' < /proc/$PPID/cmdline >> '" + log + "'\necho >> '" + log +
+                            "'\nwhile [ ! -f '" + flag +
+                            "' ]; do sleep 0.02; done\ncp \"$2\" \"$3\"\n");
+    List().Append({Image("in/first.iso"), Image("in/second.iso", 2)});
+    Page().tasks->setCurrentIndex(0);
+    bool changed = false;
+    RunBatch([&] {
+        if (!changed && Batch().Run().TaskOfRow(1).present && fs::exists(log) &&
+            ReadFile(log).find('\n') != std::string::npos) {
+            changed = true;
+            Page().priority->setCurrentIndex(0);
+            emit Page().priority->activated(0);
+            std::ofstream(flag) << "x";
+        }
+    });
+    ASSERT_TRUE(changed);
+    const std::string relays = ReadFile(log);
+    EXPECT_NE(LineField(relays, 0).find("sluv 32 "), std::string::npos) << relays;
+    EXPECT_NE(LineField(relays, 1).find("sluv 64 "), std::string::npos) << relays;
+    EXPECT_EQ(SummaryLine(0), " : 2 / 2");
+}
+
+TEST_F(BatchPageTest, TheBatchsEndRunsItsScreenSaverAndCompletionAction) {
+    List().Append({Image("in/game.iso")});
+    Tick(Page().screenSaver, true);
+    Page().after->setCurrentIndex(kAfterScreenSaver);
+    RunBatch();
+    const std::vector<std::string> calls = system_.calls;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "screensaver on"), 2)
+        << "one at Go, one as the action after the batch";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "cursor 0,0"), calls.end())
+        << "the screen saver ends with the batch";
+    EXPECT_EQ(SummaryLine(0), " : 1 / 1");
+
+    // "Quit the application": the program ends and no summary shows.
+    system_.calls.clear();
+    Tick(Page().screenSaver, false);
+    Page().after->setCurrentIndex(kAfterQuit);
+    RunBatch();
+    EXPECT_NE(std::find(system_.calls.begin(), system_.calls.end(), "quit"), system_.calls.end());
+    EXPECT_TRUE(summaryValues.empty());
+
+    // A close that stopped the batch ends the program at its end.
+    system_.calls.clear();
+    system_.quitRequested = false;
+    Page().after->setCurrentIndex(kAfterStay);
+    shell_->quit.pending = true;
+    RunBatch();
+    EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
+    shell_->quit.pending = false;
+}
+
+TEST_F(BatchPageTest, TheBarFillsWithItsProgressInTheSkinsColours) {
+    ToolStuckAt(50);
+    List().Append({Image("in/game.iso")});
+    Main().show();
+    QImage shot;
+    RunBatch([&] {
+        if (shot.isNull() && Batch().Run().TaskOfRow(1).live.percent == 50) {
+            Page().results->viewport()->repaint();
+            shot = Page().results->viewport()->grab().toImage();
+            Batch().Stop();
+        }
+    });
+    ASSERT_FALSE(shot.isNull());
+    QTableWidget* grid = Page().results;
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    const qreal scale = shot.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return shot.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+    const int y = cell.top() + 4;  // above the percentage's letters
+    EXPECT_EQ(pixel(cell.left() + 10, y), shell_->F_Skin->Colour(4)) << "the filled part";
+    EXPECT_EQ(pixel(cell.left() + 90, y), shell_->F_Skin->Colour(3)) << "the rest of the bar";
+    EXPECT_EQ(pixel(cell.left() + 2, y), QColor(Qt::black)) << "the frame";
+}
+
+TEST_F(BatchPageTest, ShortcutsActOnTheBatchPageOnly) {
+    int folders = 0;
+    Batch().Files().SetChoosers({{}, [&](const QString&) {
+                                     ++folders;
+                                     return QString();
+                                 }});
+    Main().show();
+    Main().activateWindow();
+    QApplication::setActiveWindow(&Main());
+    QTest::keyClick(&Main(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(folders, 1);
+    QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folders, 2);
+    Controls().pages->setCurrentIndex(static_cast<int>(MainPage::kCompression));
+    QTest::keyClick(&Main(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(folders, 2);
 }
 
 }  // namespace
