@@ -18,6 +18,7 @@
 
 #include "engine/T_lanceconsole.h"
 #include "engine/command_line.h"
+#include "engine/files_in_use.h"
 #include "engine/job_result.h"
 #include "engine/ui_bridge.h"
 #include "platform/process.h"
@@ -216,6 +217,29 @@ TEST(LanceConsole, KeepsTheRelaysExitCode) {
         ASSERT_TRUE(f.WaitForEnd());
         EXPECT_EQ(f.job.processInfo.exitStatus.load(), code);
     }
+}
+
+TEST(LanceConsole, AJobsFilesAreInUseFromItsStartUntilItsRecordGoes) {
+    FilesInUse registry;
+    RunnerSettings settings;
+    settings.filesInUse = &registry;
+    {
+        RunnerFixture f(FakeLine("line x"), settings);
+        EXPECT_TRUE(registry.Paths().empty()) << "nothing before the start";
+        f.runner->Start();
+        EXPECT_EQ(registry.Paths(), (std::vector<std::string>{"in.iso", "out.cso"}));
+        ASSERT_TRUE(f.WaitForEnd());
+        f.runner.reset();
+        EXPECT_EQ(registry.Paths().size(), 2u) << "held until the end has been handled";
+    }
+    EXPECT_TRUE(registry.Paths().empty());
+
+    // An archive listing writes nothing: its placeholder output is no file in use.
+    RunnerFixture listing(FakeLine("line x"), settings, kDirectionDecompress, kFormatRar);
+    listing.job.archiveMode = kArchiveList;
+    listing.runner->Start();
+    EXPECT_EQ(registry.Paths(), std::vector<std::string>{"in.iso"});
+    ASSERT_TRUE(listing.WaitForEnd());
 }
 
 TEST(LanceConsole, StopGives16AndAToolKilledOtherwiseDoesNot) {
