@@ -616,9 +616,27 @@ TEST_F(BatchPageTest, ShortcutsActOnTheBatchPageOnly) {
     EXPECT_EQ(folders, 1);
     QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(folders, 2);
+    // Alt+G is the page's Go: with an empty list it says so.
+    QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kNoFileSelected)});
     Controls().pages->setCurrentIndex(static_cast<int>(MainPage::kCompression));
     QTest::keyClick(&Main(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(folders, 2);
+}
+
+TEST_F(BatchPageTest, ClosingTheProgramDuringABatchEndsItsToolsCleanly) {
+    const std::string pidFile = data_.File("tool.pid");
+    ToolStuckAt(10, "echo $$ > '" + pidFile + "'\n");
+    List().Append({Image("in/one.iso"), Image("in/two.iso", 2)});
+    Page().tasks->setCurrentIndex(1);
+    Batch().Go();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Batch().Run().TaskOfRow(1).live.percent == 10; }, 20000));
+    const pid_t tool = std::stoi(ReadFile(pidFile));
+    shell_.reset();
+    // The tool is gone (or a zombie of nobody's) once the page has gone.
+    const std::string state = ReadFile("/proc/" + std::to_string(tool) + "/stat");
+    EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
 }
 
 }  // namespace
