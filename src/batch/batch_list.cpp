@@ -22,15 +22,10 @@ void BatchList::Append(const std::vector<std::string>& paths) {
     const int first = Count();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(paths.size()) - 1);
     entries_.reserve(entries_.size() + paths.size());
-    std::size_t widest = 0;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        entries_.push_back({paths[i], true});
-        if (paths[i].size() > paths[widest].size()) {
-            widest = i;
-        }
+    for (const std::string& path : paths) {
+        entries_.push_back({path, true});
     }
     endInsertRows();
-    emit appended(ShownPath(paths[widest]));
 }
 
 void BatchList::AppendOne(const std::string& path) {

@@ -70,11 +70,6 @@ class BatchList : public QAbstractListModel {
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-  signals:
-    // Entries were appended: `text` is the longest shown text among them, so
-    // a view that grows with its content measures one text per insertion.
-    void appended(const QString& widest);
-
   private:
     void ReplaceAllUnchecked(std::vector<Entry> entries);
 

@@ -639,5 +639,37 @@ TEST_F(BatchPageTest, ClosingTheProgramDuringABatchEndsItsToolsCleanly) {
     EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
 }
 
+TEST_F(BatchPageTest, AddFilesOffersTheTickedTypesAndKeepsOnlyThem) {
+    const std::string iso = Put("pick/a.iso");
+    const std::string cso = Put("pick/b.cso");
+    const std::string other = Put("pick/c.txt");
+    QString title;
+    QString filter;
+    Batch().Files().SetChoosers({[&](const QString& t, const QString& f, const QString&) {
+                                     title = t;
+                                     filter = f;
+                                     return QStringList{QString::fromStdString(iso),
+                                                        QString::fromStdString(cso),
+                                                        QString::fromStdString(other)};
+                                 },
+                                 {}});
+    Page().cso->setChecked(true);
+    Page().addFiles->click();
+    WaitForSearch();
+    EXPECT_EQ(title.toStdString(), "Choose ISO, CSO files");
+    EXPECT_EQ(filter.toStdString(), "ISO, CSO files (*.iso *.cso);;All files (*.*)");
+    EXPECT_EQ(List().Paths(), (std::vector<std::string>{iso, cso}));
+
+    // With no type ticked the dialog offers all four, and all four are kept.
+    for (QCheckBox* box : {Page().iso, Page().cso, Page().dax, Page().jso}) {
+        box->setChecked(false);
+    }
+    List().Clear();
+    Page().addFiles->click();
+    WaitForSearch();
+    EXPECT_EQ(title.toStdString(), "Choose ISO, CSO, DAX, JSO files");
+    EXPECT_EQ(List().Paths(), (std::vector<std::string>{iso, cso}));
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -23,16 +23,11 @@ std::vector<bool> Marks(const BatchList& list) {
 
 TEST(BatchList, AppendsCheckedEntriesInOrderKeepingDuplicates) {
     BatchList list;
-    std::vector<QString> appended;
-    QObject::connect(&list, &BatchList::appended,
-                     [&appended](const QString& widest) { appended.push_back(widest); });
     list.Append({"/a/one.iso", "/a/much/longer/name.iso"});
     list.AppendOne("/a/one.iso");
     EXPECT_EQ(list.Paths(),
               (std::vector<std::string>{"/a/one.iso", "/a/much/longer/name.iso", "/a/one.iso"}));
     EXPECT_EQ(Marks(list), (std::vector<bool>{true, true, true}));
-    ASSERT_EQ(appended.size(), 2u);
-    EXPECT_EQ(appended[0], "/a/much/longer/name.iso");
     EXPECT_EQ(list.rowCount(), 3);
     EXPECT_EQ(list.data(list.index(1), Qt::CheckStateRole).toInt(), Qt::Checked);
 }
