@@ -6,13 +6,17 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QList>
 #include <QMetaType>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -76,6 +80,9 @@ constexpr char kManager[] = "org.freedesktop.systemd1.Manager";
 // The manager answers in milliseconds; a job must not wait long for one
 // that hangs.
 constexpr int kCallTimeoutMs = 2000;
+// How long a scope may take to hold its processes, and how often to look.
+constexpr int kStartWaitMs = 1000;
+constexpr int kStartPollMs = 10;
 
 void RegisterTypes() {
     static std::once_flag once;
@@ -95,15 +102,37 @@ UnitProperty Weight(uint64_t weight) {
     return Property("CPUWeight", QVariant::fromValue(static_cast<qulonglong>(weight)));
 }
 
-bool Call(const QDBusConnection& bus, const QDBusMessage& message, std::string* error) {
-    const QDBusMessage reply = bus.call(message, QDBus::Block, kCallTimeoutMs);
+std::optional<QDBusMessage> Call(const QDBusConnection& bus, const QDBusMessage& message,
+                                 std::string* error) {
+    QDBusMessage reply = bus.call(message, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage) {
-        return true;
+        return reply;
     }
     if (error != nullptr) {
         *error = (reply.errorName() + ": " + reply.errorMessage()).toStdString();
     }
-    return false;
+    return std::nullopt;
+}
+
+// The unit's ActiveState ("active", "activating", "failed", ...); nothing
+// when the manager no longer knows the unit.
+std::optional<QString> ActiveState(const QDBusConnection& bus, const QString& unit,
+                                   std::string* error) {
+    QDBusMessage find = QDBusMessage::createMethodCall(kService, kPath, kManager, "GetUnit");
+    find << unit;
+    const std::optional<QDBusMessage> found = Call(bus, find, error);
+    if (!found || found->arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = found->arguments().first().value<QDBusObjectPath>().path();
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(kService, path, "org.freedesktop.DBus.Properties", "Get");
+    get << QStringLiteral("org.freedesktop.systemd1.Unit") << QStringLiteral("ActiveState");
+    const std::optional<QDBusMessage> state = Call(bus, get, error);
+    if (!state || state->arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return state->arguments().first().value<QDBusVariant>().variant().toString();
 }
 
 }  // namespace
@@ -148,9 +177,32 @@ bool CpuWeightScopes::StartScope(const std::string& unit, std::span<const pid_t>
     };
     QDBusMessage message =
         QDBusMessage::createMethodCall(kService, kPath, kManager, "StartTransientUnit");
-    message << QString::fromStdString(unit) << QStringLiteral("fail")
-            << QVariant::fromValue(properties) << QVariant::fromValue(AuxiliaryUnits{});
-    return Call(bus_, message, error);
+    const QString name = QString::fromStdString(unit);
+    message << name << QStringLiteral("fail") << QVariant::fromValue(properties)
+            << QVariant::fromValue(AuxiliaryUnits{});
+    if (!Call(bus_, message, error)) {
+        return false;
+    }
+    // The manager moves the processes after it has answered, and that can
+    // still fail (a process outside its part of the cgroup tree, as under a
+    // login over ssh): only an active scope holds them.
+    for (int waited = 0; waited < kStartWaitMs; waited += kStartPollMs) {
+        const std::optional<QString> state = ActiveState(bus_, name, error);
+        if (state == QStringLiteral("active")) {
+            return true;
+        }
+        if (!state || *state != QStringLiteral("activating")) {
+            if (state && error != nullptr) {
+                *error = unit + " is " + state->toStdString();
+            }
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStartPollMs));
+    }
+    if (error != nullptr) {
+        *error = unit + " did not start";
+    }
+    return false;
 }
 
 bool CpuWeightScopes::SetWeight(const std::string& unit, uint64_t weight,
@@ -160,7 +212,7 @@ bool CpuWeightScopes::SetWeight(const std::string& unit, uint64_t weight,
     // Runtime only: the scope goes with the job.
     message << QString::fromStdString(unit) << true
             << QVariant::fromValue(UnitProperties{Weight(weight)});
-    return Call(bus_, message, error);
+    return Call(bus_, message, error).has_value();
 }
 
 CpuWeightScopes* UserManagerScopes() {

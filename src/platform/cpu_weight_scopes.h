@@ -41,7 +41,8 @@ class CpuWeightScopes {
     bool Available() const;
 
     // Starts the scope `unit` (a name ending in ".scope") holding `pids`,
-    // with the given CPU weight.
+    // with the given CPU weight; true once the scope is active, that is,
+    // once the manager has moved the processes into it.
     bool StartScope(const std::string& unit, std::span<const pid_t> pids, uint64_t weight,
                     std::string* error = nullptr) const;
 

@@ -476,26 +476,34 @@ TEST(LanceConsole, UnderAUserManagerThePriorityIsTheScopesWeightBothWays) {
     EXPECT_EQ(f.job.processInfo.exitStatus.load(), 16);
 }
 
-TEST(LanceConsole, AManagerThatRefusesTheScopeLeavesThePriorityToNice) {
-    const test::PrivateBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    test::StandInManager manager(bus.address());
-    ASSERT_TRUE(manager.Ready());
-    manager.RefuseStarts();
-    CpuWeightScopes scopes(bus.Connect());
-    RunnerSettings settings;
-    settings.scopes = [&scopes] { return &scopes; };
-    RunnerFixture f(FakeLine("hang", 64), settings);
-    f.runner->Start();
-    ASSERT_TRUE(f.WaitForToolPid());
-    const pid_t tool = f.job.toolPid.load();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return NiceOf(tool) == 19; }, kWaitMs))
-        << "the idle priority reached the tool as a nice value";
-    EXPECT_TRUE(f.job.scope.Unit().empty());
-    SetJobPriority(&f.job, 0);
-    EXPECT_EQ(manager.Calls().size(), 1u) << "no scope to change";
-    StopJob(f.job);
-    ASSERT_TRUE(f.WaitForEnd());
+TEST(LanceConsole, AScopeThatCannotBeHadLeavesThePriorityToNice) {
+    // Refused at once, or accepted and then failed (the processes could not
+    // be moved, as under a login over ssh).
+    for (const bool refused : {true, false}) {
+        const test::PrivateBus bus;
+        ASSERT_FALSE(bus.address().empty());
+        test::StandInManager manager(bus.address());
+        ASSERT_TRUE(manager.Ready());
+        if (refused) {
+            manager.RefuseStarts();
+        } else {
+            manager.FailScopesAfterStart();
+        }
+        CpuWeightScopes scopes(bus.Connect());
+        RunnerSettings settings;
+        settings.scopes = [&scopes] { return &scopes; };
+        RunnerFixture f(FakeLine("hang", 64), settings);
+        f.runner->Start();
+        ASSERT_TRUE(f.WaitForToolPid());
+        const pid_t tool = f.job.toolPid.load();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return NiceOf(tool) == 19; }, kWaitMs))
+            << "the idle priority reached the tool as a nice value";
+        EXPECT_TRUE(f.job.scope.Unit().empty());
+        SetJobPriority(&f.job, 0);
+        EXPECT_EQ(manager.Calls().size(), 1u) << "no scope to change";
+        StopJob(f.job);
+        ASSERT_TRUE(f.WaitForEnd());
+    }
 }
 
 TEST(LanceConsole, DestroyingARunningRunnerStopsItsJob) {

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <fstream>
 
 namespace ostrel::test {
@@ -101,14 +102,26 @@ class StandInManager::Object : public QDBusVirtualObject {
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const QList<QVariant> args = message.arguments();
+        std::lock_guard lock(shared_->mutex);
+        if (message.interface() == "org.freedesktop.DBus.Properties" && message.member() == "Get") {
+            connection.send(UnitState(message));
+            return true;
+        }
         if (message.interface() != "org.freedesktop.systemd1.Manager") {
             return false;
         }
-        const QList<QVariant> args = message.arguments();
+        if (message.member() == "GetUnit" && args.size() == 1) {
+            const std::string unit = args[0].toString().toStdString();
+            connection.send(Known(unit)
+                                ? message.createReply(QVariant::fromValue(PathOf(unit)))
+                                : message.createErrorReply("org.freedesktop.systemd1.NoSuchUnit",
+                                                           "no such unit"));
+            return true;
+        }
         ManagerCall call;
         call.method = message.member().toStdString();
         QDBusMessage reply;
-        std::lock_guard lock(shared_->mutex);
         if (message.member() == "StartTransientUnit" && args.size() == 4) {
             call.unit = args[0].toString().toStdString();
             call.mode = args[1].toString().toStdString();
@@ -118,6 +131,9 @@ class StandInManager::Object : public QDBusVirtualObject {
                                                  "refused by the test");
             } else {
                 shared_->units.push_back(call.unit);
+                if (shared_->failAfterStart) {
+                    shared_->failedUnits.push_back(call.unit);
+                }
                 reply = message.createReply(QVariant::fromValue(QDBusObjectPath(
                     "/org/freedesktop/systemd1/job/" + QString::number(shared_->units.size()))));
             }
@@ -125,11 +141,9 @@ class StandInManager::Object : public QDBusVirtualObject {
             call.unit = args[0].toString().toStdString();
             call.runtime = args[1].toBool();
             ReadProperties(args[2].value<QDBusArgument>(), call);
-            const bool known = std::find(shared_->units.begin(), shared_->units.end(), call.unit) !=
-                               shared_->units.end();
-            reply = known ? message.createReply()
-                          : message.createErrorReply("org.freedesktop.systemd1.NoSuchUnit",
-                                                     "no such unit");
+            reply = Known(call.unit) ? message.createReply()
+                                     : message.createErrorReply(
+                                           "org.freedesktop.systemd1.NoSuchUnit", "no such unit");
         } else {
             reply = message.createErrorReply("org.freedesktop.DBus.Error.UnknownMethod",
                                              message.member());
@@ -140,6 +154,36 @@ class StandInManager::Object : public QDBusVirtualObject {
     }
 
   private:
+    // Under the shared lock.
+    bool Known(const std::string& unit) const {
+        return std::find(shared_->units.begin(), shared_->units.end(), unit) !=
+               shared_->units.end();
+    }
+
+    static QDBusObjectPath PathOf(const std::string& unit) {
+        QString escaped;
+        for (const char c : unit) {
+            escaped += std::isalnum(static_cast<unsigned char>(c)) != 0
+                           ? QString(QChar(c))
+                           : QString("_%1").arg(static_cast<unsigned char>(c), 2, 16, QChar('0'));
+        }
+        return QDBusObjectPath("/org/freedesktop/systemd1/unit/" + escaped);
+    }
+
+    // A unit's ActiveState, under the shared lock.
+    QDBusMessage UnitState(const QDBusMessage& message) const {
+        for (const std::string& unit : shared_->units) {
+            if (PathOf(unit).path() != message.path()) {
+                continue;
+            }
+            const bool failed = std::find(shared_->failedUnits.begin(), shared_->failedUnits.end(),
+                                          unit) != shared_->failedUnits.end();
+            return message.createReply(
+                QVariant::fromValue(QDBusVariant(failed ? "failed" : "active")));
+        }
+        return message.createErrorReply("org.freedesktop.DBus.Error.UnknownObject", "no unit");
+    }
+
     std::shared_ptr<Shared> shared_;
 };
 
@@ -149,18 +193,28 @@ StandInManager::StandInManager(const std::string& address) : shared_(std::make_s
     thread_.start();
     object_ = new Object(shared_);
     object_->moveToThread(&thread_);
-    QDBusConnection bus =
-        QDBusConnection::connectToBus(QString::fromStdString(address), connectionName_);
-    ready_ = bus.isConnected() && bus.registerVirtualObject("/org/freedesktop/systemd1", object_) &&
-             bus.registerService("org.freedesktop.systemd1");
+    // Registered from the object's own thread: Qt gives it helpers there.
+    const QString busAddress = QString::fromStdString(address);
+    QMetaObject::invokeMethod(
+        object_,
+        [this, busAddress] {
+            QDBusConnection bus = QDBusConnection::connectToBus(busAddress, connectionName_);
+            ready_ = bus.isConnected() &&
+                     bus.registerVirtualObject("/org/freedesktop/systemd1", object_,
+                                               QDBusConnection::SubPath) &&
+                     bus.registerService("org.freedesktop.systemd1");
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 StandInManager::~StandInManager() {
-    {
-        QDBusConnection bus(connectionName_);
-        bus.unregisterObject("/org/freedesktop/systemd1");
-    }
-    QDBusConnection::disconnectFromBus(connectionName_);
+    QMetaObject::invokeMethod(
+        object_,
+        [this] {
+            QDBusConnection(connectionName_).unregisterObject("/org/freedesktop/systemd1");
+            QDBusConnection::disconnectFromBus(connectionName_);
+        },
+        Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
     delete object_;
@@ -174,6 +228,11 @@ std::vector<ManagerCall> StandInManager::Calls() const {
 void StandInManager::RefuseStarts() {
     std::lock_guard lock(shared_->mutex);
     shared_->refuseStarts = true;
+}
+
+void StandInManager::FailScopesAfterStart() {
+    std::lock_guard lock(shared_->mutex);
+    shared_->failAfterStart = true;
 }
 
 }  // namespace ostrel::test

@@ -46,7 +46,8 @@ class PrivateBus {
 
 // What one call to the stand-in carried.
 struct ManagerCall {
-    std::string method;  // "StartTransientUnit" or "SetUnitProperties"
+    std::string method;  // "StartTransientUnit" or "SetUnitProperties" (other
+                         // calls, such as the state queries, are not kept)
     std::string unit;
     std::string mode;      // StartTransientUnit's job mode
     bool runtime = false;  // SetUnitProperties' runtime flag
@@ -66,12 +67,17 @@ class StandInManager {
     std::vector<ManagerCall> Calls() const;
     // From now on StartTransientUnit answers with an error.
     void RefuseStarts();
+    // From now on a scope is accepted but then fails, as when the manager
+    // cannot move its processes.
+    void FailScopesAfterStart();
 
     struct Shared {
         mutable std::mutex mutex;
         std::vector<ManagerCall> calls;
         std::vector<std::string> units;
+        std::vector<std::string> failedUnits;
         bool refuseStarts = false;
+        bool failAfterStart = false;
     };
 
   private:

@@ -90,8 +90,12 @@ TEST_F(CpuWeightScopesTest, FailuresAreReportedNotHidden) {
     EXPECT_FALSE(scopes.SetWeight("app-ostrel-1-job2_3.scope", kCpuWeightHigh, &error))
         << "a unit the manager does not know";
     EXPECT_NE(error.find("NoSuchUnit"), std::string::npos) << error;
-    manager.RefuseStarts();
+    // Accepted, but the processes could not be moved: the scope failed.
+    manager.FailScopesAfterStart();
     const pid_t pid = getpid();
+    EXPECT_FALSE(scopes.StartScope(JobScopeName(pid), {&pid, 1}, kCpuWeightNormal, &error));
+    EXPECT_NE(error.find("is failed"), std::string::npos) << error;
+    manager.RefuseStarts();
     EXPECT_FALSE(scopes.StartScope(JobScopeName(pid), {&pid, 1}, kCpuWeightNormal, &error));
     EXPECT_NE(error.find("AccessDenied"), std::string::npos) << error;
 
