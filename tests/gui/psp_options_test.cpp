@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "support/fake_volumes.h"
 #include "support/iso_image.h"
 #include "support/qstring_print.h"
+#include "ui/widgets/skin_palette.h"
 
 namespace ostrel::test {
 namespace {
@@ -110,9 +112,13 @@ TEST_F(PspOptionsTest, TheChooserListsSixVolumesAndTakesTheOneClicked) {
     // Room for the header and five volumes, the sixth behind the scroll bar.
     EXPECT_EQ(Grid()->height(), 19 * 6);
     EXPECT_TRUE(Grid()->verticalScrollBar()->maximum() > 0);
-    const QPoint below =
-        Main().Controls().options.pspDrive->mapToGlobal(QPoint(0, O().pspDrive->height()));
-    EXPECT_EQ(Chooser().pos(), below);
+    // Under the drop-down, as far as the screen allows.
+    const QRect screen = O().pspDrive->screen()->availableGeometry();
+    const QPoint below = O().pspDrive->mapToGlobal(QPoint(0, O().pspDrive->height()));
+    EXPECT_TRUE(screen.contains(Chooser().frameGeometry())) << "on the screen";
+    if (screen.contains(QRect(below, Chooser().size()))) {
+        EXPECT_EQ(Chooser().pos(), below);
+    }
 
     // Hovering selects the row under the mouse, the header never.
     QTest::mouseMove(Grid()->viewport(), Grid()->visualItemRect(Grid()->item(3, 1)).center());
@@ -147,6 +153,14 @@ TEST_F(PspOptionsTest, AVolumeThatVanishedBeforeTheChoiceShowsAMissingFolder) {
     fs::remove_all(psp);
     ClickGridRow(1);
     EXPECT_EQ(PspFolder(), Q(psp + "/ISO/"));
+    EXPECT_EQ(FolderColour(), QColor::fromRgb(kMissingFolderColour));
+    // A new skin recolours the edits; the missing folder stays marked.
+    SkinColours skin;
+    for (QColor* colour : {&skin.window, &skin.panel, &skin.gaugeEmpty, &skin.gaugeFull,
+                           &skin.button, &skin.edit, &skin.text, &skin.link}) {
+        *colour = QColor(0x20, 0x30, 0x40);
+    }
+    RecolourWindow(Main(), skin);
     EXPECT_EQ(FolderColour(), QColor::fromRgb(kMissingFolderColour));
     // Opened again, the drop-down has lost it: no selection, no text.
     OpenDropDown();

@@ -4,12 +4,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace ostrel {
 
@@ -60,7 +62,8 @@ TF_Drive::TF_Drive(QWidget* parent)
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setMinimumSectionSize(1);
-    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // A row holds its grid line.
+    grid_->verticalHeader()->setDefaultSectionSize(kRowHeight + 1);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,14 +100,19 @@ void TF_Drive::ShowTable(const DriveTable& table) {
             put(row, column, table.rows[row - 1].cells[column]);
         }
     }
-    const QFontMetrics metrics = grid_->fontMetrics();
+    // Measured in the font the cells will be painted with.
+    ensurePolished();
+    grid_->ensurePolished();
+    const QFontMetricsF metrics(grid_->viewport()->font());
     int tableWidth = 0;
     for (int column = 0; column < kChooserColumns; ++column) {
         int widest = 0;
         for (int row = 0; row < rows; ++row) {
-            widest = std::max(widest, metrics.horizontalAdvance(grid_->item(row, column)->text()));
+            const qreal advance = metrics.horizontalAdvance(grid_->item(row, column)->text());
+            widest = std::max(widest, static_cast<int>(std::ceil(advance)) + 1);
         }
-        grid_->setColumnWidth(column, widest + 8);
+        // The cell is its column less the grid line.
+        grid_->setColumnWidth(column, widest + 8 + 1);
         tableWidth += widest + 8 + 1;
     }
     int height = (kRowHeight + 1) * std::min(rows, kShownDrives + 1);
@@ -121,7 +129,16 @@ void TF_Drive::ShowTable(const DriveTable& table) {
 }
 
 void TF_Drive::PopUpUnder(const QWidget& anchor) {
-    move(anchor.mapToGlobal(QPoint(0, anchor.height())));
+    QPoint place = anchor.mapToGlobal(QPoint(0, anchor.height()));
+    // Kept on the screen: long mount points make a wide table.
+    if (const QScreen* screen = anchor.screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - width())));
+        if (place.y() + height() > room.bottom() + 1) {
+            place.setY(std::max(room.top(), anchor.mapToGlobal(QPoint(0, 0)).y() - height()));
+        }
+    }
+    move(place);
     show();
     raise();
     activateWindow();

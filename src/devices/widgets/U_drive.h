@@ -28,7 +28,8 @@ class TF_Drive : public QDialog {
     // Cells on `background`, the header row on `header`.
     void SetColours(QColor background, QColor header);
     // Shows the chooser with its top-left corner at the bottom-left corner
-    // of `anchor`.
+    // of `anchor`, moved left or above it as far as it takes to stay on the
+    // screen.
     void PopUpUnder(const QWidget& anchor);
 
   signals:
