@@ -41,6 +41,7 @@ using Clock = std::chrono::steady_clock;
 struct Outcome {
     double seconds = 0;
     std::uint64_t output_bytes = 0;
+    double cpu_seconds = 0;  // user and system, all threads
     long peak_kib = 0;
     bool ok = false;
 };
@@ -125,6 +126,8 @@ Outcome RunTool(const std::string& tool_dir, const std::string& tool,
     outcome.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     outcome.peak_kib = usage.ru_maxrss;
+    outcome.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
+                          usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
     outcome.output_bytes = SizeOf(output);
     return outcome;
 }
@@ -152,6 +155,7 @@ Outcome Baseline(const std::string& image) {
     deflateEnd(&stream);
     Outcome outcome;
     outcome.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    outcome.cpu_seconds = outcome.seconds;
     outcome.output_bytes = 0x18 + (blocks + 1) * 4 + data;
     outcome.ok = true;
     return outcome;
@@ -326,14 +330,15 @@ int main(int argc, char** argv) {
     const auto report = [&](const std::string& name, const Outcome& o, unsigned used_cores,
                             const char* note) {
         const double rate = image_bytes / 1e6 / o.seconds;
-        std::printf("%-28s %8.2f %9.1f %9.1f %12llu %7.3f%% %9.1f %s\n", name.c_str(), o.seconds,
-                    rate, rate / used_cores, static_cast<unsigned long long>(o.output_bytes),
+        std::printf("%-28s %8.2f %8.2f %9.1f %9.1f %12llu %7.3f%% %9.1f %s\n", name.c_str(),
+                    o.seconds, o.cpu_seconds, rate, rate / used_cores,
+                    static_cast<unsigned long long>(o.output_bytes),
                     100.0 * o.output_bytes / image_bytes, o.peak_kib / 1024.0, note);
         std::fflush(stdout);
     };
     const auto header = [] {
-        std::printf("%-28s %8s %9s %9s %12s %8s %9s\n", "run", "seconds", "MB/s", "MB/s/core",
-                    "output bytes", "ratio", "peak MiB");
+        std::printf("%-28s %8s %8s %9s %9s %12s %8s %9s\n", "run", "seconds", "cpu s", "MB/s",
+                    "MB/s/core", "output bytes", "ratio", "peak MiB");
     };
     header();
     report("baseline zlib 9 per block", Baseline(image), 1, "(one thread)");
@@ -382,12 +387,29 @@ int main(int argc, char** argv) {
         header();
         auto& measured = results[mode];
         for (const Run& run : runs) {
-            if (!against_dir.empty()) {
-                before[mode][run.name] =
-                    RunTool(against_dir, run.tool, run.args, folder, run.output, one_core);
+            // Short runs are taken at their best of three, the two builds
+            // alternating, so that a burst of other work on the machine does
+            // not decide a comparison. Ours runs last: the files it leaves
+            // are the ones the decoders read.
+            Outcome o;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                if (!against_dir.empty()) {
+                    const Outcome earlier =
+                        RunTool(against_dir, run.tool, run.args, folder, run.output, one_core);
+                    Outcome& kept = before[mode][run.name];
+                    if (attempt == 0 || (earlier.ok && earlier.seconds < kept.seconds)) {
+                        kept = earlier;
+                    }
+                }
+                const Outcome now = RunTool(OSTREL_BENCH_TOOL_DIR, run.tool, run.args, folder,
+                                            run.output, one_core);
+                if (attempt == 0 || (now.ok && now.seconds < o.seconds)) {
+                    o = now;
+                }
+                if (o.seconds > 2.0 || !o.ok) {
+                    break;
+                }
             }
-            const Outcome o =
-                RunTool(OSTREL_BENCH_TOOL_DIR, run.tool, run.args, folder, run.output, one_core);
             const bool same =
                 run.check_against.empty() || SameContent(run.output, run.check_against);
             report(run.name, o, one_core ? 1 : cores,

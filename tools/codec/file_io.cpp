@@ -109,7 +109,6 @@ void OutputFile::WriteWithin(std::uint64_t offset, std::span<const std::uint8_t>
     if (offset > size_ || data.size() > size_ - offset) {
         throw CodecError("write beyond the reserved size of " + path_);
     }
-    const std::lock_guard lock(write_);
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t put = ::pwrite(fd_, data.data() + done, data.size() - done,

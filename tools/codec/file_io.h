@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <span>
 #include <string>
 
@@ -62,9 +61,6 @@ class OutputFile {
     int fd_ = -1;
     std::uint64_t size_ = 0;
     bool committed_ = false;
-    // The kernel writes one file for one writer at a time anyway; waiting
-    // here sleeps, where waiting in the kernel spins on a core a worker needs.
-    mutable std::mutex write_;
 };
 
 }  // namespace ostrel::codec
