@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <array>
@@ -469,6 +470,22 @@ void SetHeaderRow(QObject* target, const std::function<QString(int)>& header, in
     }
 }
 
+// A column is never narrower than the name in its first row.
+void WidenToHeaders(QObject* target) {
+    auto* grid = qobject_cast<QTableWidget*>(target);
+    if (grid == nullptr || grid->rowCount() == 0) {
+        return;
+    }
+    const int padding =
+        2 * grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 6;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (const QTableWidgetItem* cell = grid->item(0, column)) {
+            const int needs = grid->fontMetrics().horizontalAdvance(cell->text()) + padding;
+            grid->setColumnWidth(column, std::max(grid->columnWidth(column), needs));
+        }
+    }
+}
+
 }  // namespace
 
 void SetShellWindows(const ShellWindows& windows) {
@@ -514,6 +531,7 @@ void ApplyTexts() {
     SetHeaderRow(
         Find(main, kDrivesGrid), [](int c) { return Field(kDriveHeaders, kDriveColumnField[c]); },
         10);
+    WidenToHeaders(Find(main, kDrivesGrid));
     if (CreditLabels* credits = Windows().credits) {
         credits->Rebuild(225, CreditLinkColour());
     }

@@ -1,0 +1,152 @@
+// page-shots FOLDER OUT [LANGUAGE...]: starts Ostrel's windows as the program
+// does, with FOLDER as the program's folder (tool files, a settings file and
+// the built skins are put there), and writes a PNG of every main-window page,
+// every options tab and every other window into OUT for each language index
+// given (all sixteen when none is). Persian is shown right to left.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QThread>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/U_pop.h"
+#include "app/U_pop2.h"
+#include "app/U_skelda.h"
+#include "app/application_setup.h"
+#include "app/main_window.h"
+#include "app/shell.h"
+#include "batch/widgets/U_copy_sg.h"
+#include "batch/widgets/U_detach_fichier.h"
+#include "batch/widgets/U_wait.h"
+#include "devices/widgets/U_drive.h"
+#include "devices/widgets/U_vumeter.h"
+#include "engine/tool_set.h"
+#include "engine/widgets/U_resultats.h"
+#include "i18n/catalogue.h"
+#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/apply_texts.h"
+#include "platform/program_paths.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+constexpr int kPersian = 10;
+
+class Answering final : public ostrel::Dialogs {
+  public:
+    int Message(const std::string& text, int, unsigned) override {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+        return ostrel::kResultOk;
+    }
+};
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+void Shoot(QWidget& window, const QString& out, const QString& name) {
+    Settle();
+    const QString file = out + "/" + name + ".png";
+    if (!window.grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    }
+}
+
+void ShowAndShoot(QWidget* window, const QString& out, const QString& name) {
+    if (window == nullptr) {
+        return;
+    }
+    window->show();
+    window->adjustSize();
+    Shoot(*window, out, name);
+    window->hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: page-shots FOLDER OUT [LANGUAGE...]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    std::vector<int> languages;
+    for (int i = 3; i < argc; ++i) {
+        languages.push_back(std::atoi(argv[i]));
+    }
+    if (languages.empty()) {
+        for (int i = 0; i < ostrel::kCatalogueLanguages; ++i) {
+            languages.push_back(i);
+        }
+    }
+    for (const ostrel::ToolFile& tool : ostrel::ToolSet()) {
+        std::filesystem::create_directories(folder / tool.folder);
+        std::ofstream(folder / tool.folder / tool.fileName) << "#!/bin/sh\n";
+    }
+    // Asked again, so that the chooser shows first.
+    std::ofstream(folder / "vorn.ini") << "1 0 0  tovesk3  \n";
+    ostrel::SetProgramFolderForTesting(folder.string());
+    QDir().mkpath(out);
+
+    QApplication app(argc, argv);
+    ostrel::SetUpApplication();
+    Answering answering;
+    ostrel::SetDialogs(&answering);
+    const ostrel::ReminderSources quiet{
+        [] { return std::chrono::sys_days(std::chrono::year{2007} / 10 / 1); }, [] { return 0; }};
+    const std::unique_ptr<ostrel::Shell> shell = ostrel::StartShell(quiet);
+    ostrel::TF_MainForm& mainForm = *shell->F_MainForm;
+    ostrel::TF_Langue& chooser = *shell->F_Langue;
+
+    // The chooser first, while it still holds its group; then as after OK.
+    for (const int language : languages) {
+        chooser.CB_Langue()->setCurrentIndex(language);
+        chooser.CB_Options_LangueChange(language);
+        chooser.CB_RightLeft()->setChecked(language == kPersian);
+        Shoot(chooser, out, QString("%1-chooser").arg(language, 2, 10, QChar('0')));
+    }
+    chooser.Button1Click();
+
+    for (const int language : languages) {
+        const QString tag = QString("%1").arg(language, 2, 10, QChar('0'));
+        chooser.CB_Langue()->setCurrentIndex(language);
+        chooser.CB_Options_LangueChange(language);
+        chooser.CB_RightLeft()->setChecked(language == kPersian);
+        const ostrel::MainFormControls& c = mainForm.Controls();
+        for (int page = 0; page < c.pages->count(); ++page) {
+            c.pages->setCurrentIndex(page);
+            if (page == static_cast<int>(ostrel::MainPage::kOptions)) {
+                for (int sheet = 0; sheet < c.options.tabs->count(); ++sheet) {
+                    c.options.tabs->setCurrentIndex(sheet);
+                    Shoot(mainForm, out, tag + QString("-page%1-%2").arg(page).arg(sheet));
+                }
+            } else {
+                Shoot(mainForm, out, tag + QString("-page%1").arg(page));
+            }
+        }
+        ShowAndShoot(shell->F_Wait.get(), out, tag + "-wait");
+        ShowAndShoot(shell->F_VUMeter.get(), out, tag + "-vumeter");
+        ShowAndShoot(shell->F_Results.get(), out, tag + "-results");
+        ShowAndShoot(shell->F_Detach.get(), out, tag + "-detach");
+        ShowAndShoot(shell->F_Fichiers.get(), out, tag + "-fichiers");
+        ShowAndShoot(shell->F_Drive.get(), out, tag + "-drive");
+        ShowAndShoot(shell->F_Pop.get(), out, tag + "-pop");
+        ShowAndShoot(shell->F_Pop2.get(), out, tag + "-pop2");
+        std::printf("language %d done\n", language);
+    }
+    ostrel::SetDialogs(nullptr);
+    return 0;
+}
