@@ -403,9 +403,16 @@ TEST_F(MainWindowSettingsTest, FirstCloseWritesTheDefaultsIn94Lines) {
     ASSERT_EQ(lines.size(), 94u);
     EXPECT_EQ(lines[0], "0 5 0  tovesk3  ");
     EXPECT_EQ(lines[1], "0.4.0.3");
-    EXPECT_EQ(lines[5], "9");     // CS_Comp_Niveau
-    EXPECT_EQ(lines[26], "0");    // no batch names
-    EXPECT_EQ(lines[78], "1");    // RB_Options_1
+    EXPECT_EQ(lines[5], "9");   // CS_Comp_Niveau
+    EXPECT_EQ(lines[26], "0");  // no batch names
+    // Skelda's first two rows: compress (RB_Options_1, _4), not the NC area
+    // or the lost area.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 50, lines.begin() + 56),
+              (std::vector<std::string>{"1", "0", "0", "1", "0", "0"}));
+    // CB_Options_RemplissageAutomatique, _RetourDossier, _PermettreHP,
+    // _KillBeforeQuit and _ForcerKillHalt.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 75, lines.begin() + 80),
+              (std::vector<std::string>{"0", "1", "0", "1", "1"}));
     EXPECT_EQ(lines[93], "255");  // TB_Options_Compresseur
 }
 

@@ -35,7 +35,7 @@ TEST_F(StartupTest, WithoutSettingsFileTheChooserIsShownOverADisabledMainWindow)
     EXPECT_FALSE(Main().isEnabled());
     EXPECT_EQ(CurrentLanguage, 0);
     EXPECT_EQ(Main().windowTitle(), " Ostrel ");
-    EXPECT_EQ(Main().PC_Principal()->tabText(0), QString::fromStdString(Catalogue.At(0, 0)));
+    EXPECT_EQ(Main().PC_Principal()->tabText(0), " Compress ");
     EXPECT_TRUE(dialogs_.messages.empty());
 
     // OK hands over: the main window is usable and the language group moves
@@ -55,7 +55,8 @@ TEST_F(StartupTest, AFirstLineWithoutAskFlagStartsInItsLanguageWithItsSkin) {
     EXPECT_FALSE(shell.F_Langue->isVisible());
     EXPECT_EQ(CurrentLanguage, kGerman);
     EXPECT_EQ(shell.F_Langue->CB_Langue()->currentIndex(), kGerman);
-    EXPECT_EQ(Main().PC_Principal()->tabText(0), QString::fromStdString(Catalogue.At(0, kGerman)));
+    EXPECT_EQ(Main().PC_Principal()->tabText(0), " Komprimieren ");
+    EXPECT_EQ(Main().PC_Principal()->tabText(2), " Stapelverarbeitung ");
     EXPECT_EQ(Main().PC_Principal()->currentIndex(), 0);
     EXPECT_TRUE(IsInside(shell.F_Langue->GB_Langue(), Control<QWidget>("TS_Options_Langue")));
     auto* skins = Control<QComboBox>("CB_SKINS");
@@ -71,7 +72,8 @@ TEST_F(StartupTest, TheAskFlagShowsTheChooserOnTheSavedLanguage) {
     EXPECT_TRUE(shell.F_Langue->isVisible());
     EXPECT_FALSE(Main().isEnabled());
     EXPECT_EQ(shell.F_Langue->CB_Langue()->currentIndex(), kGerman);
-    EXPECT_EQ(Main().PC_Principal()->tabText(0), QString::fromStdString(Catalogue.At(0, kGerman)));
+    EXPECT_EQ(Main().PC_Principal()->tabText(1), " Entpacken ");
+    EXPECT_EQ(shell.F_Langue->GB_Langue()->title(), " Sprache ");
     EXPECT_FALSE(IsInside(shell.F_Langue->GB_Langue(), &Main()));
 }
 

@@ -127,7 +127,15 @@ TEST_F(TextsTest, EveryNameOfTheTextTablesLeadsToAControl) {
 TEST_F(TextsTest, GreekLacksTheTransparencyCaption) {
     CurrentLanguage = 14;
     ApplyTexts();
+    // The group's own slot has no Greek text, so its number shows; the
+    // sliders' captions around it are Greek.
     EXPECT_EQ(Control<QGroupBox>("GB_Transparence")->title(), "[262]");
+    EXPECT_EQ(Control<QLabel>("L_Options_TR_Princ")->text(), "Κύριο παράθυρο");
+    EXPECT_EQ(Control<QGroupBox>("GB_RepDef")->title(), " Προεπιλεγμένοι φάκελοι ");
+    // German has the caption.
+    CurrentLanguage = 5;
+    ApplyTexts();
+    EXPECT_EQ(Control<QGroupBox>("GB_Transparence")->title(), " Fenstertransparenz ");
 }
 
 TEST_F(TextsTest, ApplyingTheTextsResetsTheNamedCombosAndKeepsTheOthers) {
@@ -152,8 +160,8 @@ TEST_F(TextsTest, ApplyingTheTextsResetsTheNamedCombosAndKeepsTheOthers) {
         EXPECT_EQ(Control<QComboBox>(c.name)->currentIndex(), c.after) << c.name;
     }
     EXPECT_EQ(shell_->F_Langue->CB_Langue()->currentIndex(), 7);
-    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->currentText(),
-              QString::fromStdString(Catalogue.At(25, 1)));
+    // Back on its default entry, in French.
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->currentText(), "Priorité CPU normale");
 }
 
 TEST_F(TextsTest, ChangingTheLanguageInTheChooserRewritesTheTexts) {
