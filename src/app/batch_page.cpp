@@ -395,33 +395,17 @@ void BatchPage::HideSkeldaWindow() {
     }
 }
 
-// The CPU meter's slots: slot one is its second gauge, slot two its third
-// (shown only while a task holds it).
+// The CPU meter's slots: the first task's tool on the meter's first slot, the
+// second's on its second (whose gauge shows only while a task holds it).
 void BatchPage::MeterTake(int slot, const tache& job) {
-    TF_VUMeter* meter = windows_.meter;
-    if (meter == nullptr) {
-        return;
-    }
-    const int gauge = 2 + slot;
-    meter->Caption(gauge)->setText(QString::fromStdString(FormatNameOfCode(job.formatCode)));
-    meter->Gauge(gauge)->setToolTip(QFile::decodeName(QByteArray::fromStdString(job.inputPath)));
-    if (slot == 1) {
-        meter->Caption(gauge)->show();
-        meter->Gauge(gauge)->show();
+    if (TF_VUMeter* meter = windows_.meter) {
+        meter->Follow(slot == 0 ? MeterSlot::kA : MeterSlot::kB, job);
     }
 }
 
 void BatchPage::MeterFree(int slot) {
-    TF_VUMeter* meter = windows_.meter;
-    if (meter == nullptr) {
-        return;
-    }
-    if (slot == 0) {
-        meter->Caption(2)->setText(QString::fromStdString(CatalogueText(Msg::kIdleProcessCaption)));
-        meter->Gauge(2)->setToolTip(QString::fromStdString(CatalogueText(Msg::kIdleProcessHint)));
-    } else {
-        meter->Caption(3)->hide();
-        meter->Gauge(3)->hide();
+    if (TF_VUMeter* meter = windows_.meter) {
+        meter->Empty(slot == 0 ? MeterSlot::kA : MeterSlot::kB);
     }
 }
 

@@ -35,10 +35,6 @@ class JobPages : public JobControl {
     void StopBatch() override;
 
   private:
-    // The page shown when it runs single jobs, or nullptr.
-    SingleJobPage* PageShown() const;
-
-    TF_MainForm& mainForm_;
     // Owned by the main window (their QObject parent); kept here for use.
     SingleJobPage* compression_;
     SingleJobPage* decompression_;

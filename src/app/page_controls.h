@@ -151,6 +151,11 @@ struct OptionsPageControls {
     // TS_Options_CISO, _DAXJSO, _Page1, _Page2, _Langue, _Skins
     std::array<QWidget*, 6> sheets{};
 
+    // The three compressors' groups, which the options pop-up borrows.
+    QGroupBox* cisoGroup = nullptr;  // GB_Options_CISO
+    QGroupBox* daxGroup = nullptr;   // GB_Options_DAX
+    QGroupBox* jisoGroup = nullptr;  // GB_Options_JISO
+
     // CSO: the tool, Skelda's options and its area matrix.
     QRadioButton* ciso = nullptr;              // RB_Options_Ciso
     QRadioButton* skelda = nullptr;            // RB_Options_Skelda

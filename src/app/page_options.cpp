@@ -45,6 +45,7 @@ QStringList TenthItems() {
 // The compressor choice, Skelda's options and its area matrix.
 QGroupBox* CisoGroup(QWidget* tab, OptionsPageControls& c) {
     QGroupBox* group = MakeGroup(tab, "GB_Options_CISO");
+    c.cisoGroup = group;
     auto* layout = new QVBoxLayout(group);
     // Everything Skelda-only starts disabled: Ciso is the default tool.
     QList<QWidget*> skeldaOnly;
@@ -168,6 +169,7 @@ QGroupBox* CisoGroup(QWidget* tab, OptionsPageControls& c) {
 
 QGroupBox* DaxGroup(QWidget* tab, OptionsPageControls& c) {
     QGroupBox* group = MakeGroup(tab, "GB_Options_DAX");
+    c.daxGroup = group;
     auto* grid = new QGridLayout(group);
     grid->addWidget(MakeLabel(group, "L_Options_Dax_C"), 0, 0);
     c.daxLevel = MakeCombo(group, "CB_Options_DAX_Level", NumberItems(1, 9), 8);
@@ -188,6 +190,7 @@ QGroupBox* DaxGroup(QWidget* tab, OptionsPageControls& c) {
 
 QGroupBox* JisoGroup(QWidget* tab, OptionsPageControls& c) {
     QGroupBox* group = MakeGroup(tab, "GB_Options_JISO");
+    c.jisoGroup = group;
     auto* grid = new QGridLayout(group);
     grid->addWidget(MakeLabel(group, "L_Options_Algo"), 0, 0);
     c.jisoAlgorithm = MakeCombo(group, "CB_Options_JISO_Algo", {"LZO", "ZLIB"}, 0);

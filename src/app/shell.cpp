@@ -14,6 +14,7 @@
 #include "app/options_page.h"
 #include "app/path_fields.h"
 #include "app/psp_options.h"
+#include "app/periphery.h"
 #include "app/skin_tab.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
@@ -28,6 +29,7 @@
 #include "settings/settings_file.h"
 #include "settings/widgets/settings_controls.h"
 #include "ui/widgets/skin_window.h"
+#include "ui/widgets/window_transparency.h"
 
 namespace ostrel {
 
@@ -136,6 +138,11 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
                               shell->F_VUMeter.get(), shell->F_Wait.get()},
         [&mainForm] { mainForm.RebuildCreditLabels(); });
     mainForm.SetSkinTab(shell->skins.get());
+    shell->periphery = std::make_unique<Periphery>(
+        mainForm,
+        PeripheryWindows{shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_VUMeter.get(),
+                         shell->F_Detach.get(), shell->F_Results.get()},
+        DesktopShowsTransparency());
     MainFormControls& controls = mainForm.Controls();
     shell->paths = new PathFields(mainForm, controls);
     shell->options = new OptionsPage(mainForm, controls);

@@ -15,6 +15,7 @@ class JobPages;
 class OptionsPage;
 class PathFields;
 class PspOptions;
+class Periphery;
 class SkinTab;
 class TF_Detach;
 class TF_Drive;
@@ -62,6 +63,8 @@ struct Shell {
     std::unique_ptr<SkinTab> skins;
     // The Batch page at work (goes before the windows it uses).
     std::unique_ptr<BatchPage> batch;
+    // Hot keys, pop-ups, transparency and the other small parts of the window.
+    std::unique_ptr<Periphery> periphery;
     // A tool is missing: the run loop ends at once and nothing is saved.
     bool terminating = false;
 };

@@ -41,6 +41,14 @@ inline constexpr int kArchiveHasSeveralIsos = 202;
 inline constexpr int kArchiveIsoFoundBefore = 203;  // + the entry + kArchiveIsoFoundAfter
 inline constexpr int kArchiveIsoFoundAfter = 204;
 
+// Pop-ups, CRC, the system page and the update check
+inline constexpr int kAdvancedOptions = 118;  // the compressor options pop-up's title
+inline constexpr int kToolUsageBefore = 133;  // + 1 ciso, 2 daxcr, 3 jiso, 4 skelda
+inline constexpr int kVersionNames = 150;     // the result window's names of the check
+inline constexpr int kConnectionFailed = 152;
+inline constexpr int kCalculateCrc = 283;
+inline constexpr int kNoTransparency = 372;  // why the transparency sliders are off
+
 // CPU meter
 inline constexpr int kIdleProcessHint = 162;     // "System Idle Process"
 inline constexpr int kIdleProcessCaption = 163;  // "SIP"

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -151,6 +152,9 @@ std::vector<Handle> Handles(const MainFormControls& c) {
         {c.options.tabs, "PC_OptionsAvancees"},
         {c.options.sheets[0], "TS_Options_CISO"},
         {c.options.sheets[5], "TS_Options_Skins"},
+        {c.options.cisoGroup, "GB_Options_CISO"},
+        {c.options.daxGroup, "GB_Options_DAX"},
+        {c.options.jisoGroup, "GB_Options_JISO"},
         {c.options.ciso, "RB_Options_Ciso"},
         {c.options.skelda, "RB_Options_Skelda"},
         {c.options.cisoMore, "B_Options_CISO_More"},

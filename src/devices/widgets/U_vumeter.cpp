@@ -1,6 +1,7 @@
 #include "devices/widgets/U_vumeter.h"
 
 #include <QCursor>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
@@ -102,7 +103,7 @@ void TF_VUMeter::ShowSlot(MeterSlot slot) {
     const tache* job = SlotJob(slot);
     if (job != nullptr) {
         Caption(index)->setText(QString::fromStdString(FormatNameOfCode(job->formatCode)));
-        Gauge(index)->setToolTip(QString::fromStdString(job->inputPath));
+        Gauge(index)->setToolTip(QFile::decodeName(QByteArray::fromStdString(job->inputPath)));
     } else {
         Caption(index)->setText(QString::fromStdString(CatalogueText(Msg::kIdleProcessCaption)));
         Gauge(index)->setToolTip(QString::fromStdString(CatalogueText(Msg::kIdleProcessHint)));

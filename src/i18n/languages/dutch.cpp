@@ -303,6 +303,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Zou %s overschrijven, de invoer van een andere taak"},
     {336, "Opdrachtregel te lang"},
     {337, "Pad bevat ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een compositing-vensterbeheerder nodig."},
 };
 
 }  // namespace

@@ -297,6 +297,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Would overwrite %s, the input of another task"},
     {336, "Command line too long"},
     {337, "Path holds ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "This desktop cannot show transparent windows: it needs a compositing window manager."},
 };
 
 }  // namespace

@@ -303,6 +303,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Korvaisi tiedoston %s, toisen tehtävän lähteen"},
     {336, "Komentorivi liian pitkä"},
     {337, "Polussa on ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava ikkunointiohjelma."},
 };
 
 }  // namespace

@@ -320,6 +320,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Écraserait %s, la source d'une autre tâche"},
     {336, "Ligne de commande trop longue"},
     {337, "Le chemin contient ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de fenêtres composite."},
 };
 
 }  // namespace

@@ -316,6 +316,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Würde %s überschreiben, die Eingabe einer anderen Aufgabe"},
     {336, "Befehlszeile zu lang"},
     {337, "Pfad enthält ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein Compositing-Fenstermanager nötig."},
 };
 
 }  // namespace

@@ -318,6 +318,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Sovrascriverebbe %s, l'origine di un'altra operazione"},
     {336, "Riga di comando troppo lunga"},
     {337, "Il percorso contiene ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con compositing."},
 };
 
 }  // namespace

@@ -300,6 +300,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Nadpisałoby %s, plik wejściowy innego zadania"},
     {336, "Za długi wiersz poleceń"},
     {337, "Ścieżka zawiera ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z kompozycją."},
 };
 
 }  // namespace

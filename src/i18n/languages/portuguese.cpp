@@ -318,6 +318,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Substituiria %s, a entrada de outra tarefa"},
     {336, "Linha de comandos demasiado longa"},
     {337, "O caminho contém ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor de janelas com composição."},
 };
 
 }  // namespace

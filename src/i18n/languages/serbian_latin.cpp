@@ -317,6 +317,8 @@ const CatalogueEntry kTexts[] = {
     {335, "Prepisalo bi %s, ulaz drugog zadatka"},
     {336, "Predugačka komandna linija"},
     {337, "Putanja sadrži ?\""},
+    // Why the transparency sliders are disabled.
+    {372, "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa kompozicijom."},
 };
 
 }  // namespace

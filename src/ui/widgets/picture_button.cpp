@@ -58,6 +58,12 @@ QString PictureButton::Caption() const {
     return caption_->text();
 }
 
+void PictureButton::Click() {
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
 void PictureButton::Press(bool down) {
     if (pressed_ == down) {
         return;

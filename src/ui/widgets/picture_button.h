@@ -22,6 +22,8 @@ class PictureButton : public QFrame {
     void SetPicture(const QPixmap& picture);
     void SetCaption(const QString& caption);
     QString Caption() const;
+    // A click from code (a hot key): as the mouse's, only while enabled.
+    void Click();
     QLabel* Image() const { return image_; }
     QLabel* CaptionLabel() const { return caption_; }
 

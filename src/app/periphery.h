@@ -1,0 +1,48 @@
+// The main window's periphery, made at start-up beside the job pages: hot
+// keys, the drop-downs' keys, the owner-drawn tabs, the pop-up windows and
+// the transparency sliders.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace ostrel {
+
+class DropDownKeys;
+class HotKeys;
+class PopupWindows;
+class TF_MainForm;
+class TF_Pop;
+class TF_Pop2;
+class TF_Results;
+class TF_VUMeter;
+
+// The shell's windows the periphery uses besides the main window; any may be
+// null.
+struct PeripheryWindows {
+    TF_Pop* pop = nullptr;
+    TF_Pop2* pop2 = nullptr;
+    TF_VUMeter* meter = nullptr;
+    QWidget* detach = nullptr;
+    TF_Results* results = nullptr;
+};
+
+class Periphery {
+  public:
+    // `transparencyWorks`: whether the desktop shows transparent windows.
+    Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool transparencyWorks);
+    ~Periphery();
+    Periphery(const Periphery&) = delete;
+    Periphery& operator=(const Periphery&) = delete;
+
+    HotKeys& Keys() { return *hotKeys_; }
+    PopupWindows& Popups() { return *popups_; }
+
+  private:
+    std::unique_ptr<HotKeys> hotKeys_;
+    std::unique_ptr<DropDownKeys> dropDowns_;
+    std::unique_ptr<PopupWindows> popups_;
+};
+
+}  // namespace ostrel
