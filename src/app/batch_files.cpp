@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -108,20 +107,7 @@ BatchFiles::BatchFiles(QWidget& mainForm, MainFormControls& controls, TF_Wait& w
     connect(page_.subfolders, &QCheckBox::toggled, this,
             [flag = subfolders_](bool on) { flag->store(on); });
 
-    // Ctrl+O, Ctrl+D and Ctrl+S on the Batch page.
-    const std::pair<const char*, void (BatchFiles::*)()> keys[] = {
-        {"Ctrl+O", &BatchFiles::AddFiles},
-        {"Ctrl+D", &BatchFiles::AddFolder},
-        {"Ctrl+S", &BatchFiles::ChooseOutputFolder}};
-    for (const auto& [key, command] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &form_);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, command = command] {
-            if (controls_.pages->currentIndex() == static_cast<int>(MainPage::kBatch)) {
-                (this->*command)();
-            }
-        });
-    }
+    // The main window's hot keys Ctrl+O, Ctrl+D and Ctrl+S press the buttons above.
 
     connect(controls_.dotsTimer, &QTimer::timeout, this, &BatchFiles::AnimateWait);
     connect(&wait_, &TF_Wait::okPressed, this, &BatchFiles::CloseWaitWindow);

@@ -142,7 +142,9 @@ TEST_F(PeripheryTest, HotKeysRunTheirRowsWithAndWithoutARunningJob) {
 
 TEST_F(PeripheryTest, HotKeysPressTheButtonsTheyName) {
     Activate();
+    // Only the clicks are counted: the dialogs the buttons open stay shut.
     const auto clicks = [](QToolButton* button) {
+        QObject::disconnect(button, &QToolButton::clicked, nullptr, nullptr);
         return std::make_unique<QSignalSpy>(button, &QToolButton::clicked);
     };
     const auto open = clicks(C().compression.job.open);
@@ -165,6 +167,7 @@ TEST_F(PeripheryTest, HotKeysPressTheButtonsTheyName) {
     EXPECT_EQ(chooseFolder->count(), 1);
 
     // The batch's Go goes through its button: once while enabled, not while disabled.
+    QObject::disconnect(C().batch.go, &PictureButton::clicked, nullptr, nullptr);
     QSignalSpy go(C().batch.go, &PictureButton::clicked);
     C().batch.go->setEnabled(true);
     QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier);
