@@ -2,7 +2,7 @@
 
 #include <QTabWidget>
 
-#include "app/drop_down_keys.h"
+#include "app/drop_down_widths.h"
 #include "app/hot_keys.h"
 #include "app/main_window.h"
 #include "app/popup_windows.h"
@@ -13,7 +13,7 @@ namespace ostrel {
 Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool transparencyWorks) {
     MainFormControls& controls = mainForm.Controls();
     hotKeys_ = std::make_unique<HotKeys>(mainForm, controls);
-    dropDowns_ = std::make_unique<DropDownKeys>(controls);
+    dropDownWidths_ = std::make_unique<DropDownWidths>(controls);
     popups_ = std::make_unique<PopupWindows>(
         controls,
         PopupWindowSet{&mainForm, windows.pop, windows.pop2, windows.meter, windows.detach},

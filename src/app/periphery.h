@@ -1,5 +1,5 @@
 // The main window's periphery, made at start-up beside the job pages: hot
-// keys, the drop-downs' keys, the owner-drawn tabs, the pop-up windows and
+// keys, the drop-downs' widths, the owner-drawn tabs, the pop-up windows and
 // the transparency sliders.
 #pragma once
 
@@ -9,7 +9,7 @@ class QWidget;
 
 namespace ostrel {
 
-class DropDownKeys;
+class DropDownWidths;
 class HotKeys;
 class PopupWindows;
 class TF_MainForm;
@@ -41,7 +41,7 @@ class Periphery {
 
   private:
     std::unique_ptr<HotKeys> hotKeys_;
-    std::unique_ptr<DropDownKeys> dropDowns_;
+    std::unique_ptr<DropDownWidths> dropDownWidths_;
     std::unique_ptr<PopupWindows> popups_;
 };
 

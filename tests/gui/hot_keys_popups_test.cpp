@@ -1,4 +1,4 @@
-// The main window's hot keys, its drop-downs' keys, the owner-drawn tabs, the
+// The main window's hot keys, its drop-downs' widths, the owner-drawn tabs, the
 // picture buttons' press look, the transparency sliders and the pop-ups.
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -21,7 +21,7 @@
 
 #include "app/U_pop.h"
 #include "app/U_pop2.h"
-#include "app/drop_down_keys.h"
+#include "app/drop_down_widths.h"
 #include "app/hot_keys.h"
 #include "app/periphery.h"
 #include "app/popup_windows.h"
@@ -202,29 +202,12 @@ TEST(HelpPageTest, TheBuildTreeShipsTheHelpPage) {
                                         "/../share/ostrel/help/index.html"));
 }
 
-TEST_F(PeripheryTest, TypingIntoTheDropDownsNeverChangesTheirChoice) {
-    Activate();
-    for (QComboBox* combo :
-         {C().compression.job.priority, C().decompression.job.priority, C().batch.priority,
-          C().compression.format, C().options.jisoAlgorithm}) {
-        SCOPED_TRACE(combo->objectName().toStdString());
-        combo->setCurrentIndex(0);
-        const QString first = combo->itemText(0);
-        for (const char* typed : {"n", "N", "z", "1", " "}) {
-            QTest::keyClicks(combo, typed);
-        }
-        EXPECT_EQ(combo->currentIndex(), 0);
-        QTest::keyClick(combo, Qt::Key_Down);
-        EXPECT_EQ(combo->currentIndex(), 1) << "the arrow keys still choose";
-    }
-}
-
 TEST_F(PeripheryTest, ADropDownOpensWideEnoughForItsLongestEntry) {
     QComboBox* after = C().compression.job.after;
     after->addItem(QString(120, 'W'));
     const int wide = QFontMetrics(after->view()->font()).horizontalAdvance(QString(120, 'W')) + 8;
-    EXPECT_EQ(DropDownKeys::DropDownWidth(*after, 2048), std::max(after->width(), wide));
-    EXPECT_EQ(DropDownKeys::DropDownWidth(*after, 100), 100);
+    EXPECT_EQ(DropDownWidths::DropDownWidth(*after, 2048), std::max(after->width(), wide));
+    EXPECT_EQ(DropDownWidths::DropDownWidth(*after, 100), 100);
     Activate();
     C().pages->setCurrentIndex(0);
     after->setFocus();

@@ -1,7 +1,5 @@
-// The drop-down lists whose choice only the mouse or the arrow keys change:
-// typed characters are swallowed (in the list and in its opened pop-up), so
-// a letter never picks an entry by its first character. The job pages'
-// lists also open wide enough for their longest entry.
+// The job pages' drop-down lists open wide enough for their longest entry
+// when they take the focus; the Options page's delay list when it changes.
 #pragma once
 
 #include <QObject>
@@ -13,11 +11,11 @@ class QComboBox;
 
 namespace ostrel {
 
-class DropDownKeys : public QObject {
+class DropDownWidths : public QObject {
     Q_OBJECT
 
   public:
-    explicit DropDownKeys(MainFormControls& controls);
+    explicit DropDownWidths(MainFormControls& controls);
 
     // The width of the opened list: the list's own width or its longest
     // entry + 8 pixels, whichever is wider, at most `cap`.
@@ -27,9 +25,6 @@ class DropDownKeys : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void SwallowTyping(QComboBox* combo);
-    void FitOnFocus(QComboBox* combo);
-
     std::vector<QComboBox*> fitted_;
 };
 
