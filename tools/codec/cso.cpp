@@ -229,7 +229,7 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
             }
         }
         chunk.output.resize(out_len);
-        output.WriteWithin(out_start, chunk.output);
+        output.WriteWithinSkippingZeros(out_start, chunk.output, block_size);
     };
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {

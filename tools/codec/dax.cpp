@@ -295,7 +295,7 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
             }
         }
         chunk.output.resize(out_len);
-        output.WriteWithin(first * kDaxFrameSize, chunk.output);
+        output.WriteWithinSkippingZeros(first * kDaxFrameSize, chunk.output, kDaxFrameSize);
         chunk.sizes.assign(1, static_cast<std::uint32_t>(to));
     };
     std::uint64_t done = 0;

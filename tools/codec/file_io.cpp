@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <string>
@@ -120,6 +121,31 @@ void OutputFile::WriteWithin(std::uint64_t offset, std::span<const std::uint8_t>
             ThrowSystemError("cannot write output " + path_, errno);
         }
         done += static_cast<std::size_t>(put);
+    }
+}
+
+namespace {
+
+bool AllZeros(std::span<const std::uint8_t> data) {
+    return std::all_of(data.begin(), data.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+}  // namespace
+
+void OutputFile::WriteWithinSkippingZeros(std::uint64_t offset, std::span<const std::uint8_t> data,
+                                          std::size_t piece) const {
+    std::size_t run_start = 0;  // of the pieces still to write
+    for (std::size_t at = 0; at < data.size(); at += piece) {
+        const auto part = data.subspan(at, std::min(piece, data.size() - at));
+        if (AllZeros(part)) {
+            if (at > run_start) {
+                WriteWithin(offset + run_start, data.subspan(run_start, at - run_start));
+            }
+            run_start = at + part.size();
+        }
+    }
+    if (data.size() > run_start) {
+        WriteWithin(offset + run_start, data.subspan(run_start));
     }
 }
 

@@ -50,6 +50,11 @@ class OutputFile {
     void Reserve(std::uint64_t size);
     // Writes inside the reserved size; any thread may call it concurrently.
     void WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const;
+    // The same, leaving out the `piece`-sized parts of `data` that are all
+    // zeros: a reserved file reads zeros there already, and the kernel copies
+    // into one file for one writer at a time.
+    void WriteWithinSkippingZeros(std::uint64_t offset, std::span<const std::uint8_t> data,
+                                  std::size_t piece) const;
     std::uint64_t size() const { return size_; }
 
     // Closes the file, checking every error, and gives it its final name.

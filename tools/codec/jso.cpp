@@ -211,7 +211,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
             }
         }
         chunk.output.resize(std::min<std::uint64_t>(count * block, size - first * block));
-        output.WriteWithin(first * block, chunk.output);
+        output.WriteWithinSkippingZeros(first * block, chunk.output, block);
     };
     md5_ctx md5;
     md5_init(&md5);
