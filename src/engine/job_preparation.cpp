@@ -14,10 +14,13 @@ namespace {
 
 constexpr int64_t kMiB = 1048576;
 
-JobPreparation Refused(JobPreparation prepared, int slot, std::string path = {}) {
+// Taken by reference: `path` is often one of `prepared`'s own strings, and
+// a by-value parameter could be moved from before `path` is copied (the
+// order of evaluation of arguments is unspecified; clang does it first).
+JobPreparation Refused(JobPreparation&& prepared, int slot, std::string path = {}) {
     prepared.refusal = JobRefusal{slot, std::move(path)};
     prepared.job.reset();
-    return prepared;
+    return std::move(prepared);
 }
 
 // The compression page's format choice: 0 CSO, 1 DAX, anything else JSO.

@@ -30,7 +30,7 @@ void ReadFileList(std::string_view countLine, LineCursor& lines, std::vector<std
         if (!name) {
             break;
         }
-        names.emplace_back(*name);
+        names.emplace_back(UpToLineBreak(*name));
     }
 }
 
@@ -63,7 +63,9 @@ bool LoadSettings() {
         }
         switch (field.kind) {
             case FieldKind::Text:
-                loaded.*field.text = std::string(*line);
+                // Cut where the writer cuts (a lone carriage return ends a
+                // value too), so that what loads saves and loads the same.
+                loaded.*field.text = std::string(UpToLineBreak(*line));
                 break;
             case FieldKind::FileList:
                 ReadFileList(*line, lines, loaded.CLB_Lots_Fichiers);

@@ -379,7 +379,7 @@ TEST_F(SkeldaTest, AHostileTreeKeepsTheScanSmallAndItsReportSane) {
     test::ToolRunOptions options;
     const std::string folder = dir_.path();
     options.beforeExec = [folder] {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(OSTREL_SANITIZED)
         // Address space, with room for the program itself; the sanitizers
         // reserve far more, so there the report alone is checked.
         const rlimit limit{256u << 20, 256u << 20};

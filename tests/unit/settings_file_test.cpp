@@ -255,6 +255,25 @@ TEST_F(SettingsFileTest, ValuesWithLineBreaksCannotShiftTheFile) {
     EXPECT_EQ(lines[28], "/y.iso");
 }
 
+TEST_F(SettingsFileTest, ALoneCarriageReturnEndsAValueAsTheWriterEndsIt) {
+    // Found by fuzzing: loaded whole, such a value was cut by the next save,
+    // so a save and a load changed it.
+    std::vector<std::string> fields = {"/a.iso\r tail", "/b.cso"};
+    fields.resize(24, "0");
+    fields.push_back("2");
+    fields.push_back("/x.iso\rjunk");
+    fields.push_back("/y.iso");
+    WriteFile(fields);
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_EQ(sauvervorn.LE_Comp_Input, "/a.iso");
+    EXPECT_EQ(sauvervorn.LE_Comp_Output, "/b.cso");
+    EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers, (std::vector<std::string>{"/x.iso", "/y.iso"}));
+    const SettingsSnapshot loaded = sauvervorn;
+    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(LoadSettings());
+    ExpectSameFields(sauvervorn, loaded);
+}
+
 TEST(SettingsLinesTest, IntegersParseLikePercentD) {
     struct Case {
         const char* text;

@@ -59,7 +59,7 @@ class Pipeline {
   public:
     Pipeline(std::uint64_t chunk_count, unsigned window, const PipelineOptions& options,
              const ChunkStage& prepare)
-        : chunk_count_(chunk_count), window_(window), options_(options), prepare_(prepare) {
+        : chunk_count_(chunk_count), options_(options), prepare_(prepare) {
         for (unsigned i = 0; i < window; ++i) {
             free_.push_back(std::make_unique<Chunk>());
         }
@@ -150,7 +150,6 @@ class Pipeline {
     }
 
     const std::uint64_t chunk_count_;
-    const unsigned window_;
     const PipelineOptions& options_;
     const ChunkStage& prepare_;
 
