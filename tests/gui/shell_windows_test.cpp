@@ -1,12 +1,17 @@
 // The small windows' own behaviour: sizing of the result window, the wait
 // window that cannot be closed, the Skelda view, the pop-ups' Escape and the
 // chooser's close box.
+#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -17,6 +22,7 @@
 #include "batch/widgets/U_wait.h"
 #include "engine/widgets/U_resultats.h"
 #include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/flags.h"
 #include "shell_fixture.h"
 
 namespace ostrel::test {
@@ -91,6 +97,88 @@ TEST_F(ChooserTest, TheCloseBoxConfirmsLikeOk) {
     EXPECT_EQ(CurrentLanguage, 3);
     EXPECT_TRUE(Main().isEnabled());
     EXPECT_FALSE(shell.F_Langue->isVisible());
+}
+
+// One entry of the language list as its delegate draws it, 220 x 44 pixels.
+QImage DrawEntry(const QComboBox& list, int row, bool selected, Qt::LayoutDirection direction) {
+    QImage image(220, 44, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.font = list.font();
+    option.fontMetrics = list.fontMetrics();
+    option.palette = list.palette();
+    option.direction = direction;
+    option.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+    QPainter painter(&image);
+    list.itemDelegate()->paint(&painter, option, list.model()->index(row, 0));
+    return image;
+}
+
+bool HasPixel(const QImage& image, QRect area, QColor colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(ChooserListTest, EntriesAlternateTheirBackgroundAndTheChosenOneIsBoldBlue) {
+    TF_Langue chooser;
+    const QComboBox& list = *chooser.CB_Langue();
+    ASSERT_EQ(list.count(), 16);
+    EXPECT_EQ(list.maxVisibleItems(), 6);
+    const QModelIndex entry = list.model()->index(5, 0);
+    QStyleOptionViewItem option;
+    option.fontMetrics = list.fontMetrics();
+    EXPECT_EQ(list.itemDelegate()->sizeHint(option, entry).height(), 44);
+
+    const QColor light(0xEE, 0xF3, 0xF4);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor chosen(0xC5, 0xD1, 0xF8);
+    const QColor blue(0, 0, 0xFF);
+    const QRect text(76, 0, 140, 44);
+    const QImage even = DrawEntry(list, 4, false, Qt::LeftToRight);
+    EXPECT_EQ(even.pixelColor(218, 2), light);
+    EXPECT_FALSE(HasPixel(even, text, blue));
+    EXPECT_EQ(DrawEntry(list, 5, false, Qt::LeftToRight).pixelColor(218, 2), white);
+    const QImage selected = DrawEntry(list, 5, true, Qt::LeftToRight);
+    EXPECT_EQ(selected.pixelColor(218, 2), chosen);
+    EXPECT_TRUE(HasPixel(selected, text, blue));
+
+    // The flag at 4 pixels from the left, centred in height: German's black,
+    // red and gold stripes.
+    const QPixmap flag = LanguageFlag(5);
+    ASSERT_EQ(flag.size(), QSize(60, 40));
+    const QImage stripes = flag.toImage();
+    for (const QPoint inFlag : {QPoint(30, 5), QPoint(30, 20), QPoint(30, 35)}) {
+        EXPECT_EQ(selected.pixelColor(4 + inFlag.x(), 2 + inFlag.y()), stripes.pixelColor(inFlag));
+    }
+    // Right to left, the flag goes to the right and the text before it.
+    const QImage mirrored = DrawEntry(list, 5, true, Qt::RightToLeft);
+    EXPECT_EQ(mirrored.pixelColor(220 - 4 - 60 + 30, 2 + 5), stripes.pixelColor(30, 5));
+    EXPECT_TRUE(HasPixel(mirrored, QRect(4, 0, 140, 44), blue));
+    EXPECT_FALSE(HasPixel(mirrored, QRect(150, 0, 70, 44), blue));
+}
+
+TEST(ChooserListTest, TheChooserTurnsOpaqueUnderThePointer) {
+    TF_Langue chooser;
+    chooser.show();
+    EXPECT_NEAR(chooser.windowOpacity(), 200.0 / 255.0, 0.01);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&chooser, &enter);
+    EXPECT_NEAR(chooser.windowOpacity(), 1.0, 0.01);
+    // Leaving with the pointer still over the window (a child took it) keeps it opaque.
+    QCursor::setPos(chooser.frameGeometry().center());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&chooser, &leave);
+    EXPECT_NEAR(chooser.windowOpacity(), 1.0, 0.01);
+    QCursor::setPos(chooser.frameGeometry().bottomRight() + QPoint(20, 20));
+    QApplication::sendEvent(&chooser, &leave);
+    EXPECT_NEAR(chooser.windowOpacity(), 200.0 / 255.0, 0.01);
 }
 
 }  // namespace

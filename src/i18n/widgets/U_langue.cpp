@@ -53,9 +53,15 @@ class LanguageDelegate : public QStyledItemDelegate {
         painter->fillRect(r, back);
         painter->setFont(font);
         painter->setPen(text);
-        const QRect textArea(r.left() + kFlagWidth + 2 * d + 8, r.top(), r.width(), r.height());
-        painter->drawText(textArea, Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
-        painter->drawPixmap(r.left() + 4, r.top() + d, LanguageFlag(index.row()));
+        // Laid out left to right, then mirrored for a right-to-left reading.
+        const int textLeft = r.left() + kFlagWidth + 2 * d + 8;
+        const QRect textArea(textLeft, r.top(), r.right() - textLeft + 1, r.height());
+        const QRect flagArea(r.left() + 4, r.top() + d, kFlagWidth, kFlagHeight);
+        const Qt::LayoutDirection direction = option.direction;
+        painter->drawText(QStyle::visualRect(direction, r, textArea),
+                          Qt::AlignVCenter | QStyle::visualAlignment(direction, Qt::AlignLeft),
+                          index.data().toString());
+        painter->drawPixmap(QStyle::visualRect(direction, r, flagArea), LanguageFlag(index.row()));
         painter->restore();
     }
 };
@@ -174,7 +180,12 @@ void TF_Langue::enterEvent(QEnterEvent* event) {
 }
 
 void TF_Langue::leaveEvent(QEvent* event) {
-    if (!frameGeometry().contains(QCursor::pos())) {
+    // The top edge itself counts as outside.
+    const QRect frame = frameGeometry();
+    const QPoint at = QCursor::pos();
+    const bool inside = at.x() >= frame.left() && at.x() < frame.left() + frame.width() &&
+                        at.y() > frame.top() && at.y() < frame.top() + frame.height();
+    if (!inside) {
         setWindowOpacity(kIdleOpacity);
     }
     QDialog::leaveEvent(event);

@@ -3,6 +3,7 @@
 // the built skins are put there), and writes a PNG of every main-window page,
 // every options tab and every other window into OUT for each language index
 // given (all sixteen when none is). Persian is shown right to left.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +117,11 @@ int main(int argc, char** argv) {
         chooser.CB_Langue()->setCurrentIndex(language);
         chooser.CB_Options_LangueChange(language);
         chooser.CB_RightLeft()->setChecked(language == kPersian);
-        Shoot(chooser, out, QString("%1-chooser").arg(language, 2, 10, QChar('0')));
+        const QString tag = QString("%1").arg(language, 2, 10, QChar('0'));
+        Shoot(chooser, out, tag + "-chooser");
+        chooser.CB_Langue()->showPopup();
+        Shoot(*chooser.CB_Langue()->view()->window(), out, tag + "-chooser-list");
+        chooser.CB_Langue()->hidePopup();
     }
     chooser.Button1Click();
 
