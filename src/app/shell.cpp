@@ -16,6 +16,7 @@
 #include "app/psp_options.h"
 #include "app/periphery.h"
 #include "app/skin_tab.h"
+#include "app/translation_keys.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
 #include "batch/widgets/U_wait.h"
@@ -143,6 +144,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
         PeripheryWindows{shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_VUMeter.get(),
                          shell->F_Detach.get(), shell->F_Results.get()},
         DesktopShowsTransparency());
+    SetTranslationExports(shell->periphery->Keys());
     MainFormControls& controls = mainForm.Controls();
     shell->paths = new PathFields(mainForm, controls);
     shell->options = new OptionsPage(mainForm, controls);
