@@ -21,6 +21,7 @@
 #include "app/U_skelda.h"
 #include "batch/widgets/U_wait.h"
 #include "engine/widgets/U_resultats.h"
+#include "i18n/catalogue.h"
 #include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/flags.h"
 #include "shell_fixture.h"
@@ -127,6 +128,7 @@ bool HasPixel(const QImage& image, QRect area, QColor colour) {
 }
 
 TEST(ChooserListTest, EntriesAlternateTheirBackgroundAndTheChosenOneIsBoldBlue) {
+    BuildCatalogue();  // the entries are the languages' own names
     TF_Langue chooser;
     const QComboBox& list = *chooser.CB_Langue();
     ASSERT_EQ(list.count(), 16);
