@@ -6,9 +6,38 @@
 #include "app/hot_keys.h"
 #include "app/main_window.h"
 #include "app/popup_windows.h"
+#include "i18n/catalogue.h"
+#include "i18n/translation_export.h"
+#include "platform/program_paths.h"
 #include "ui/widgets/owner_drawn_tabs.h"
 
 namespace ostrel {
+
+namespace {
+
+std::string InDataFolder(const char* name) {
+    return DataFolder() + "/" + name;
+}
+
+// The translators' files of the four export keys, for the language of the moment.
+void ConnectExports(HotKeys& keys) {
+    constexpr int kEnglish = 0;
+    constexpr int kPortuguese = 4;
+    constexpr int kBrazilian = 7;
+    keys.SetExport(HotKeyAction::kExportLanguage,
+                   [] { ExportLanguage(CurrentLanguage, InDataFolder(kLanguageExportFile)); });
+    keys.SetExport(HotKeyAction::kExportWithEnglish, [] {
+        ExportAgainstEnglish(CurrentLanguage, InDataFolder(kAgainstEnglishExportFile));
+    });
+    keys.SetExport(HotKeyAction::kExportBrazilianDiff, [] {
+        ExportEqualTexts(kPortuguese, kBrazilian, InDataFolder(kEqualTextsExportFile));
+    });
+    keys.SetExport(HotKeyAction::kExportEnglishDiff, [] {
+        ExportEqualTexts(kEnglish, CurrentLanguage, InDataFolder(kEqualTextsExportFile));
+    });
+}
+
+}  // namespace
 
 Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool transparencyWorks) {
     MainFormControls& controls = mainForm.Controls();
@@ -18,6 +47,7 @@ Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool trans
         controls,
         PopupWindowSet{&mainForm, windows.pop, windows.pop2, windows.meter, windows.detach},
         transparencyWorks);
+    ConnectExports(*hotKeys_);
     OwnerDrawnTabs::Install(*controls.pages);
     OwnerDrawnTabs::Install(*controls.options.tabs);
 }

@@ -181,6 +181,21 @@ TEST_F(PeripheryTest, HotKeysPressTheButtonsTheyName) {
     EXPECT_EQ(exported, 1);
 }
 
+TEST_F(PeripheryTest, TheExportKeysWriteTheTranslatorsFiles) {
+    Activate();
+    namespace fs = std::filesystem;
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    QTest::keyClick(&Main(), Qt::Key_B, all);
+    EXPECT_TRUE(fs::exists(folder_.File("diff.txt")));
+    EXPECT_FALSE(fs::exists(folder_.File("langue.txt")));
+    EXPECT_FALSE(fs::exists(folder_.File("langue_english.txt")));
+    fs::remove(folder_.File("diff.txt"));
+    QTest::keyClick(&Main(), Qt::Key_L, all);
+    for (const char* file : {"langue.txt", "langue_english.txt", "diff.txt"}) {
+        EXPECT_TRUE(fs::exists(folder_.File(file))) << file;
+    }
+}
+
 TEST_F(PeripheryTest, F1OpensTheHelpPageOrSaysWhereItIsMissing) {
     Activate();
     UrlCatcher desktop;
