@@ -36,8 +36,17 @@ PathRow AddPathRow(QGridLayout* grid, int row, QWidget* group, const QString& ed
                    const QString& button, const QString& picture, const QString& crc) {
     QToolButton* browse = MakePictureToolButton(group, button, picture);
     PathEdit path = MakePathEdit(group, edit, {browse});
+    // A link: underlined, in the skin's link colour, reachable with Tab.
     QLabel* crcLabel = MakeLabel(group, crc);
+    crcLabel->setProperty("tag", 1);
     crcLabel->setCursor(Qt::PointingHandCursor);
+    crcLabel->setFocusPolicy(Qt::StrongFocus);
+    QFont underlined = crcLabel->font();
+    underlined.setUnderline(true);
+    crcLabel->setFont(underlined);
+    QPalette link = crcLabel->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    crcLabel->setPalette(link);
     crcLabel->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
     crcLabel->setMinimumWidth(90);
     grid->addWidget(path.box, row, 0);

@@ -6,6 +6,7 @@
 #include "app/hot_keys.h"
 #include "app/main_window.h"
 #include "app/popup_windows.h"
+#include "devices/widgets/crc_labels.h"
 #include "i18n/catalogue.h"
 #include "i18n/translation_export.h"
 #include "platform/program_paths.h"
@@ -48,6 +49,12 @@ Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool trans
         PopupWindowSet{&mainForm, windows.pop, windows.pop2, windows.meter, windows.detach},
         transparencyWorks);
     ConnectExports(*hotKeys_);
+    const JobPageControls& comp = controls.compression.job;
+    const JobPageControls& dec = controls.decompression.job;
+    crc_ = std::make_unique<CrcLabels>(std::vector<CrcLink>{{comp.inputCrc, comp.input.edit},
+                                                            {comp.outputCrc, comp.output.edit},
+                                                            {dec.inputCrc, dec.input.edit},
+                                                            {dec.outputCrc, dec.output.edit}});
     OwnerDrawnTabs::Install(*controls.pages);
     OwnerDrawnTabs::Install(*controls.options.tabs);
 }

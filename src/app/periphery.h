@@ -1,6 +1,6 @@
 // The main window's periphery, made at start-up beside the job pages: hot
-// keys, the drop-downs' widths, the owner-drawn tabs, the pop-up windows and
-// the transparency sliders.
+// keys, the drop-downs' widths, the owner-drawn tabs, the pop-up windows,
+// the transparency sliders and the CRC links.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@ class QWidget;
 
 namespace ostrel {
 
+class CrcLabels;
 class DropDownWidths;
 class HotKeys;
 class PopupWindows;
@@ -38,11 +39,13 @@ class Periphery {
 
     HotKeys& Keys() { return *hotKeys_; }
     PopupWindows& Popups() { return *popups_; }
+    CrcLabels& Crc() { return *crc_; }
 
   private:
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<DropDownWidths> dropDownWidths_;
     std::unique_ptr<PopupWindows> popups_;
+    std::unique_ptr<CrcLabels> crc_;
 };
 
 }  // namespace ostrel

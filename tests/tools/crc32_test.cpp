@@ -60,7 +60,7 @@ TEST(Crc32Tool, AFileThatCannotBeReadGivesAClearLine) {
     for (const auto& c : cases) {
         const ToolRun run = RunTool(kCrc32, {c.path, "7"});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.output, "Cannot read " + c.path + ": " + c.reason + "\n");
+        EXPECT_EQ(run.output, std::string(c.reason) + ": " + c.path + "\n");
     }
     const ToolRun usage = RunTool(kCrc32, {});
     EXPECT_EQ(usage.exitCode, 2);

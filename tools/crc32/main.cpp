@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     }
     const ostrel::tools::Crc32Result result = ostrel::tools::FileCrc32(argv[1]);
     if (!result.ok) {
-        std::fprintf(stderr, "Cannot read %s: %s\n", argv[1], std::strerror(result.error));
+        // The reason first: the program shows this line in a narrow link.
+        std::fprintf(stderr, "%s: %s\n", std::strerror(result.error), argv[1]);
         return 1;
     }
     std::printf("%08X\n", static_cast<unsigned>(result.crc));

@@ -46,7 +46,14 @@ void OwnerDrawnTabs::Paint(QTabBar& bar) const {
         const QRect tab = bar.tabRect(index);
         painter.fillRect(tab, fill);
         painter.setPen(edge);
-        painter.drawRect(tab.adjusted(0, 0, -1, -1));
+        // The current tab stays open towards its page.
+        const QRect outline = tab.adjusted(0, 0, -1, -1);
+        painter.drawLine(outline.topLeft(), outline.topRight());
+        painter.drawLine(outline.topLeft(), outline.bottomLeft());
+        painter.drawLine(outline.topRight(), outline.bottomRight());
+        if (index != bar.currentIndex()) {
+            painter.drawLine(outline.bottomLeft(), outline.bottomRight());
+        }
         painter.save();
         painter.setClipRect(tab);
         painter.setPen(palette.color(

@@ -7,6 +7,7 @@
 //   pidfile FILE       writes its own pid to FILE
 //   record FILE ARG... writes every ARG to FILE, each followed by a zero
 //                      byte, and ends with code 0
+//   read FILE N        reads the first N bytes of FILE (a tool at work)
 //   hang               waits until a signal ends it
 //   kill-self SIG      ends itself by signal number SIG
 //   exit N             ends with code N
@@ -89,6 +90,11 @@ int main(int argc, char** argv) {
                 file << argv[i] << '\0';
             }
             return 0;
+        } else if (step == "read") {
+            std::ifstream file(arg(i + 1), std::ios::binary);
+            std::string chunk(std::stoul(arg(i + 2)), '\0');
+            file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            i += 2;
         } else if (step == "hang") {
             for (;;) {
                 pause();
