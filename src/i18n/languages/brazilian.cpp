@@ -321,7 +321,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Linha de comando longa demais"},
     {337, "O caminho contém ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Esta área de trabalho não consegue exibir janelas transparentes: é preciso um gerenciador de janelas com composição."},
+    {372,
+     "Esta área de trabalho não consegue exibir janelas transparentes: é preciso um gerenciador de "
+     "janelas com composição."},
 };
 
 }  // namespace

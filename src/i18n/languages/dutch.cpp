@@ -304,7 +304,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Opdrachtregel te lang"},
     {337, "Pad bevat ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een compositing-vensterbeheerder nodig."},
+    {372,
+     "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een "
+     "compositing-vensterbeheerder nodig."},
 };
 
 }  // namespace

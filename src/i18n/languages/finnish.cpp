@@ -304,7 +304,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Komentorivi liian pitkä"},
     {337, "Polussa on ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava ikkunointiohjelma."},
+    {372,
+     "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava "
+     "ikkunointiohjelma."},
 };
 
 }  // namespace

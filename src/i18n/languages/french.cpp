@@ -321,7 +321,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Ligne de commande trop longue"},
     {337, "Le chemin contient ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de fenêtres composite."},
+    {372,
+     "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de "
+     "fenêtres composite."},
 };
 
 }  // namespace

@@ -317,7 +317,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Befehlszeile zu lang"},
     {337, "Pfad enthält ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein Compositing-Fenstermanager nötig."},
+    {372,
+     "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein "
+     "Compositing-Fenstermanager nötig."},
 };
 
 }  // namespace

@@ -319,7 +319,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Riga di comando troppo lunga"},
     {337, "Il percorso contiene ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con compositing."},
+    {372,
+     "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con "
+     "compositing."},
 };
 
 }  // namespace

@@ -301,7 +301,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Za długi wiersz poleceń"},
     {337, "Ścieżka zawiera ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z kompozycją."},
+    {372,
+     "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z "
+     "kompozycją."},
 };
 
 }  // namespace

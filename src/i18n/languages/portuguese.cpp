@@ -319,7 +319,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Linha de comandos demasiado longa"},
     {337, "O caminho contém ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor de janelas com composição."},
+    {372,
+     "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor "
+     "de janelas com composição."},
 };
 
 }  // namespace

@@ -318,7 +318,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Predugačka komandna linija"},
     {337, "Putanja sadrži ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa kompozicijom."},
+    {372,
+     "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa "
+     "kompozicijom."},
 };
 
 }  // namespace

@@ -319,7 +319,9 @@ const CatalogueEntry kTexts[] = {
     {336, "Línea de órdenes demasiado larga"},
     {337, "La ruta contiene ?\""},
     // Why the transparency sliders are disabled.
-    {372, "Este escritorio no puede mostrar ventanas transparentes: necesita un gestor de ventanas con composición."},
+    {372,
+     "Este escritorio no puede mostrar ventanas transparentes: necesita un gestor de ventanas con "
+     "composición."},
 };
 
 }  // namespace
