@@ -163,7 +163,8 @@ void OutputFile::Reserve(std::uint64_t size) {
     // A damaged header may claim terabytes: refuse what cannot fit before
     // preallocating, which would fill the disk first and fail then.
     struct statvfs volume {};
-    if (::fstatvfs(fd_, &volume) == 0 &&
+    // (Some network and FUSE filesystems report no size at all: no check.)
+    if (::fstatvfs(fd_, &volume) == 0 && volume.f_blocks > 0 && volume.f_frsize > 0 &&
         size / volume.f_frsize > static_cast<std::uint64_t>(volume.f_bavail)) {
         throw CodecError("not enough room for the output " + path_ + ": " + std::to_string(size) +
                          " bytes needed, " +
@@ -175,9 +176,9 @@ void OutputFile::Reserve(std::uint64_t size) {
         const int error = errno;
         // Filesystems without preallocation get a file of that size whose
         // space is taken as it is written.
-        if (error != EOPNOTSUPP && error != ENOSYS) {
+        if (error != EOPNOTSUPP && error != ENOSYS && error != EINVAL) {
             ThrowSystemError(
-                "no room for the output " + path_ + " (" + std::to_string(size) + " bytes)", error);
+                "cannot reserve " + std::to_string(size) + " bytes for the output " + path_, error);
         }
     }
     if (::ftruncate(fd_, length) != 0) {
