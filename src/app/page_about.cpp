@@ -178,7 +178,7 @@ InfoSysPageControls BuildInfoSysPage(QWidget* page) {
     freeLayout->addWidget(pie, 0, Qt::AlignCenter);
     bottom->addWidget(free);
     layout->addLayout(bottom);
-    return {page, memo, drives, pie};
+    return {page, memo, drives, pie, free};
 }
 
 }  // namespace ostrel

@@ -250,10 +250,11 @@ struct AboutPageControls {
 };
 
 struct InfoSysPageControls {
-    QWidget* page = nullptr;         // TS_InfoSys
-    QTextEdit* report = nullptr;     // Memo1
-    QTableWidget* drives = nullptr;  // SG_InfoSys
-    TCGauge* freeSpace = nullptr;    // CGauge1 in GB_FreeSpace
+    QWidget* page = nullptr;              // TS_InfoSys
+    QTextEdit* report = nullptr;          // Memo1
+    QTableWidget* drives = nullptr;       // SG_InfoSys
+    TCGauge* freeSpace = nullptr;         // CGauge1 in GB_FreeSpace
+    QGroupBox* freeSpaceGroup = nullptr;  // GB_FreeSpace
 };
 
 // The whole main window.

@@ -1,5 +1,6 @@
 #include "app/periphery.h"
 
+#include <QGroupBox>
 #include <QTabWidget>
 
 #include "app/drop_down_widths.h"
@@ -7,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/popup_windows.h"
 #include "devices/widgets/crc_labels.h"
+#include "devices/widgets/system_page.h"
 #include "ui/widgets/owner_drawn_tabs.h"
 
 namespace ostrel {
@@ -25,6 +27,10 @@ Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool trans
                                                             {comp.outputCrc, comp.output.edit},
                                                             {dec.inputCrc, dec.input.edit},
                                                             {dec.outputCrc, dec.output.edit}});
+    const InfoSysPageControls& info = controls.infoSys;
+    system_ = std::make_unique<SystemPage>(SystemPageControls{info.page, info.report, info.drives,
+                                                              info.freeSpaceGroup, info.freeSpace},
+                                           *controls.pages, windows.skin);
     OwnerDrawnTabs::Install(*controls.pages);
     OwnerDrawnTabs::Install(*controls.options.tabs);
 }

@@ -1,6 +1,6 @@
 // The main window's periphery, made at start-up beside the job pages: hot
 // keys, the drop-downs' widths, the owner-drawn tabs, the pop-up windows,
-// the transparency sliders and the CRC links.
+// the transparency sliders, the CRC links and the System page.
 #pragma once
 
 #include <memory>
@@ -13,10 +13,12 @@ class CrcLabels;
 class DropDownWidths;
 class HotKeys;
 class PopupWindows;
+class SystemPage;
 class TF_MainForm;
 class TF_Pop;
 class TF_Pop2;
 class TF_Results;
+class TF_Skin;
 class TF_VUMeter;
 
 // The shell's windows the periphery uses besides the main window; any may be
@@ -27,6 +29,7 @@ struct PeripheryWindows {
     TF_VUMeter* meter = nullptr;
     QWidget* detach = nullptr;
     TF_Results* results = nullptr;
+    TF_Skin* skin = nullptr;
 };
 
 class Periphery {
@@ -40,12 +43,14 @@ class Periphery {
     HotKeys& Keys() { return *hotKeys_; }
     PopupWindows& Popups() { return *popups_; }
     CrcLabels& Crc() { return *crc_; }
+    SystemPage& System() { return *system_; }
 
   private:
     std::unique_ptr<HotKeys> hotKeys_;
     std::unique_ptr<DropDownWidths> dropDownWidths_;
     std::unique_ptr<PopupWindows> popups_;
     std::unique_ptr<CrcLabels> crc_;
+    std::unique_ptr<SystemPage> system_;
 };
 
 }  // namespace ostrel

@@ -142,7 +142,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     shell->periphery = std::make_unique<Periphery>(
         mainForm,
         PeripheryWindows{shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_VUMeter.get(),
-                         shell->F_Detach.get(), shell->F_Results.get()},
+                         shell->F_Detach.get(), shell->F_Results.get(), shell->F_Skin.get()},
         DesktopShowsTransparency());
     SetTranslationExports(shell->periphery->Keys());
     MainFormControls& controls = mainForm.Controls();

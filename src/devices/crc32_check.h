@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/captured_run.h"
 #include "platform/unique_fd.h"
 
 namespace ostrel {
@@ -45,28 +46,6 @@ std::string Crc32ToolPath();
 // Bytes the process has read so far (rchar of /proc/PID/io), nothing when
 // unreadable.
 std::optional<int64_t> BytesReadBy(pid_t pid);
-
-// How RunAndCapture lets its caller watch and stop the run.
-struct CaptureWatch {
-    std::chrono::milliseconds interval{200};
-    // Called about every `interval` while the program runs.
-    std::function<void(pid_t)> tick;
-    // When set, the program is killed and RunAndCapture returns; a write to
-    // `wakeFd` (an eventfd, or -1) makes it look at once.
-    const std::atomic<bool>* cancel = nullptr;
-    int wakeFd = -1;
-};
-
-struct CaptureResult {
-    bool started = false;
-    std::string output;  // standard output and error, at most the capacity
-    std::string error;   // why it did not start
-};
-
-// Runs argv (no shell) with its standard output and error on one pipe, keeps
-// the first `capacity` bytes of what it prints and waits for its end.
-CaptureResult RunAndCapture(std::span<const std::string> argv, std::size_t capacity,
-                            const CaptureWatch& watch = {});
 
 // What the worker asks its label (and the message box) to show.
 struct Crc32Update {

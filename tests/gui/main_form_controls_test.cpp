@@ -222,6 +222,7 @@ std::vector<Handle> Handles(const MainFormControls& c) {
         {c.infoSys.report, "Memo1"},
         {c.infoSys.drives, "SG_InfoSys"},
         {c.infoSys.freeSpace, "CGauge1"},
+        {c.infoSys.freeSpaceGroup, "GB_FreeSpace"},
     };
     AddJobPage(h, c.compression.job, "Comp", "BB_Comp_Compress_Panel");
     AddJobPage(h, c.decompression.job, "Dec", "BB_Dec_Decompress_Panel");

@@ -44,24 +44,6 @@ TEST(Crc32KeyTest, SignedByteSumModulo227) {
               (std::vector<std::string>{"/opt/crc32", std::string(10, '\xC3'), "-156"}));
 }
 
-TEST(RunAndCaptureTest, OutputAndErrorInOneBufferUpToItsCapacity) {
-    const std::vector<std::string> both = {kFakeTool, "line", "on output",        "exec",
-                                           "/bin/sh", "-c",   "echo on error >&2"};
-    CaptureResult result = RunAndCapture(both, 4096);
-    EXPECT_TRUE(result.started);
-    EXPECT_EQ(result.output, "on output\non error\n");
-
-    const std::vector<std::string> long_ = {kFakeTool, "bytes", "10000"};
-    result = RunAndCapture(long_, 4096);
-    EXPECT_EQ(result.output, std::string(4096, 'a'));
-
-    const std::vector<std::string> missing = {"/nonexistent/crc32", "x"};
-    result = RunAndCapture(missing, 4096);
-    EXPECT_FALSE(result.started);
-    EXPECT_TRUE(result.output.empty());
-    EXPECT_FALSE(result.error.empty());
-}
-
 // Collects what a check shows, for the test thread to wait on.
 class Shown {
   public:

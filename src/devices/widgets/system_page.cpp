@@ -1,0 +1,217 @@
+#include "devices/widgets/system_page.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <cmath>
+
+#include "devices/system_report.h"
+#include "engine/ui_bridge.h"
+#include "i18n/catalogue.h"
+#include "i18n/messages.h"
+#include "platform/unique_fd.h"
+#include "ui/widgets/gauge.h"
+#include "ui/widgets/skin_window.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kHeaderColour = 5;
+constexpr int kCellColour = 6;
+constexpr int kTextMargin = 8;
+
+// Paints the table: the header row and the volumes in the skin's colours,
+// the chosen volume highlighted, text on one line 4 pixels in from each side.
+class DriveCellPainter : public QStyledItemDelegate {
+  public:
+    DriveCellPainter(const TF_Skin* skin, QObject* parent)
+        : QStyledItemDelegate(parent), skin_(skin) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state.testFlag(QStyle::State_Selected) && index.row() > 0;
+        const QPalette& palette = option.palette;
+        const QColor fill =
+            selected ? palette.color(QPalette::Highlight)
+                     : Colour(index.row() == 0 ? kHeaderColour : kCellColour,
+                              palette.color(index.row() == 0 ? QPalette::Button : QPalette::Base));
+        painter->fillRect(option.rect, fill);
+        const QString text = index.data().toString();
+        if (text.isEmpty()) {
+            return;
+        }
+        painter->setPen(selected ? palette.color(QPalette::HighlightedText)
+                                 : palette.color(QPalette::Text));
+        const QRect inner = option.rect.adjusted(4, 0, -4, 0);
+        painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width()));
+    }
+
+  private:
+    QColor Colour(int index, QColor otherwise) const {
+        const QColor colour = skin_ != nullptr ? skin_->Colour(index) : QColor();
+        return colour.isValid() ? colour : otherwise;
+    }
+    const TF_Skin* skin_;
+};
+
+}  // namespace
+
+// One worker thread; `cancel` and `wake` end a report tool early.
+struct SystemPage::Worker {
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    UniqueFd wake{::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)};
+    std::thread thread;
+
+    void Stop() {
+        cancel = true;
+        if (wake.valid()) {
+            const uint64_t one = 1;
+            (void)!::write(wake.get(), &one, sizeof one);
+        }
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+};
+
+SystemPage::SystemPage(SystemPageControls controls, QTabWidget& pages, const TF_Skin* skin,
+                       SystemPageSources sources)
+    : controls_(controls), skin_(skin), sources_(std::move(sources)) {
+    controls_.drives->setItemDelegate(new DriveCellPainter(skin_, controls_.drives));
+    connect(&pages, &QTabWidget::currentChanged, this, [this, &pages](int index) {
+        if (pages.widget(index) == controls_.page) {
+            TS_InfoSysShow();
+        }
+    });
+    connect(controls_.drives, &QTableWidget::currentCellChanged, this,
+            [this](int row) { SG_InfoSysSelectCell(row); });
+}
+
+SystemPage::~SystemPage() {
+    for (auto& worker : workers_) {
+        worker->Stop();
+    }
+}
+
+int SystemPage::RunningWorkers() const {
+    int running = 0;
+    for (const auto& worker : workers_) {
+        running += worker->done ? 0 : 1;
+    }
+    return running;
+}
+
+void SystemPage::ReapFinished() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if ((*it)->done) {
+            (*it)->Stop();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SystemPage::Start(std::function<void(Worker&)> body) {
+    ReapFinished();
+    auto worker = std::make_unique<Worker>();
+    Worker& running = *worker;
+    running.thread = std::thread([&running, body = std::move(body)] {
+        body(running);
+        running.done = true;
+    });
+    workers_.push_back(std::move(worker));
+}
+
+void SystemPage::TS_InfoSysShow() {
+    controls_.report->setPlainText(QString::fromStdString(CatalogueText(Msg::kPleaseWait)));
+    controls_.report->repaint();
+    QPointer<SystemPage> self(this);
+
+    const uint64_t report = ++reportRequest_;
+    const std::vector<std::string> tools =
+        sources_.reportTools.empty() ? SystemReportTools() : sources_.reportTools;
+    Start([self, report, tools](Worker& worker) {
+        const SystemReport result = RunSystemReport(tools, &worker.cancel, worker.wake.get());
+        if (worker.cancel) {
+            return;
+        }
+        const std::string text =
+            result.ran ? result.text
+                       : ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", result.missingTool);
+        ApplicationBridge().Post([self, report, text] {
+            if (self && report == self->reportRequest_) {
+                self->controls_.report->setPlainText(QString::fromLocal8Bit(text));
+            }
+        });
+    });
+
+    const uint64_t table = ++tableRequest_;
+    const DriveSources drives = sources_.drives;
+    Start([self, table, drives](Worker& worker) {
+        DriveTable built = BuildDriveTable(drives, /*collect=*/false, /*details=*/true);
+        if (worker.cancel) {
+            return;
+        }
+        ApplicationBridge().Post([self, table, built = std::move(built)] {
+            if (self && table == self->tableRequest_) {
+                self->ShowDriveTable(built);
+            }
+        });
+    });
+}
+
+void SystemPage::ShowDriveTable(const DriveTable& table) {
+    QTableWidget& grid = *controls_.drives;
+    rows_ = table.rows;
+    const int rows = static_cast<int>(table.rows.size()) + 1;
+    grid.clearContents();
+    grid.setRowCount(rows);
+    grid.setColumnCount(kDriveColumns);
+    for (int column = 0; column < kDriveColumns; ++column) {
+        grid.setItem(0, column, new QTableWidgetItem(QString::fromStdString(table.header[column])));
+        for (int row = 1; row < rows; ++row) {
+            grid.setItem(row, column,
+                         new QTableWidgetItem(QString::fromStdString(
+                             table.rows[static_cast<std::size_t>(row - 1)].cells[column])));
+        }
+    }
+    grid.ensurePolished();
+    const QFontMetricsF metrics(grid.viewport()->font());
+    for (int column = 0; column < kDriveColumns; ++column) {
+        int widest = 0;
+        for (int row = 0; row < rows; ++row) {
+            const qreal advance = metrics.horizontalAdvance(grid.item(row, column)->text());
+            widest = std::max(widest, static_cast<int>(std::ceil(advance)));
+        }
+        grid.setColumnWidth(column, widest + kTextMargin + 1);
+    }
+}
+
+void SystemPage::SG_InfoSysSelectCell(int row) {
+    std::optional<int> percent;
+    if (row >= 1 && static_cast<std::size_t>(row) <= rows_.size()) {
+        const VolumeDetails& details = rows_[static_cast<std::size_t>(row - 1)].details;
+        if (details.ready) {
+            percent = FreeSpacePercent(details.freeBytes, details.totalBytes);
+        }
+    }
+    if (percent) {
+        controls_.pie->SetProgress(*percent);
+    }
+    // Without a share to show, the table covers the pie.
+    controls_.freeSpace->setVisible(percent.has_value());
+}
+
+}  // namespace ostrel

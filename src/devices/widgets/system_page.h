@@ -1,0 +1,82 @@
+// The System information page at work: each time the page is shown, the
+// machine report and the drive table are rebuilt on two worker threads (the
+// report box says " Please wait " meanwhile), and choosing a volume in the
+// table shows its free share in the pie. A volume without sizes (not ready,
+// or the header row) lets the table cover the pie.
+//
+// Workers never touch the page: they hand their result to the UI thread,
+// where only the latest request's result is shown. The page's owner ends
+// running workers when it goes (a report tool still running is killed).
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <list>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devices/drive_table.h"
+
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QWidget;
+
+namespace ostrel {
+
+class TCGauge;
+class TF_Skin;
+
+// The page's controls, as its builder made them.
+struct SystemPageControls {
+    QWidget* page = nullptr;         // TS_InfoSys
+    QTextEdit* report = nullptr;     // Memo1
+    QTableWidget* drives = nullptr;  // SG_InfoSys
+    QWidget* freeSpace = nullptr;    // GB_FreeSpace
+    TCGauge* pie = nullptr;          // CGauge1
+};
+
+// Where the page's facts come from; tests give their own.
+struct SystemPageSources {
+    std::vector<std::string> reportTools;  // empty: SystemReportTools() at each showing
+    DriveSources drives;
+};
+
+class SystemPage : public QObject {
+    Q_OBJECT
+
+  public:
+    // Starts its workers whenever `pages` shows `controls.page`. The skin
+    // (may be null) colours the table's header row (5) and cells (6).
+    SystemPage(SystemPageControls controls, QTabWidget& pages, const TF_Skin* skin,
+               SystemPageSources sources = {});
+    ~SystemPage() override;
+
+    // The page's show event: " Please wait " and the two workers.
+    void TS_InfoSysShow();
+    // A drive table arrived: the header row and one row per volume, columns
+    // as wide as their widest text plus 8 pixels.
+    void ShowDriveTable(const DriveTable& table);
+    // A row of the table was chosen (0 is the header).
+    void SG_InfoSysSelectCell(int row);
+
+    // Workers started and not yet ended.
+    int RunningWorkers() const;
+
+  private:
+    struct Worker;
+    void Start(std::function<void(Worker&)> body);
+    void ReapFinished();
+
+    SystemPageControls controls_;
+    const TF_Skin* skin_;
+    SystemPageSources sources_;
+    std::vector<DriveRow> rows_;
+    uint64_t reportRequest_ = 0;
+    uint64_t tableRequest_ = 0;
+    std::list<std::unique_ptr<Worker>> workers_;
+};
+
+}  // namespace ostrel
