@@ -55,15 +55,17 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
     QGroupBox* files = MakeGroup(page, "GB_Lots_Fichiers");
     auto* row = new QHBoxLayout(files);
 
+    // Add files and Add folder share a row, to keep the page low.
     auto* left = new QGridLayout;
     c.addFiles = MakePictureToolButton(files, "BB_Lots_Open", "PNGChargerF");
     left->addWidget(c.addFiles, 0, 0);
     left->addWidget(MakeLabel(files, "L_Lots_Ajout_Fichiers"), 0, 1);
     c.addFolder = MakePictureToolButton(files, "BB_Lots_Rep", "PNGChargerD");
-    left->addWidget(c.addFolder, 1, 0);
-    left->addWidget(MakeLabel(files, "L_Lots_Ajout_Rep"), 1, 1);
+    left->addItem(new QSpacerItem(12, 0), 0, 2);
+    left->addWidget(c.addFolder, 0, 3);
+    left->addWidget(MakeLabel(files, "L_Lots_Ajout_Rep"), 0, 4);
     c.subfolders = MakeCheck(files, "CB_Lots_SousDossiers", true);
-    left->addWidget(c.subfolders, 2, 0, 1, 2);
+    left->addWidget(c.subfolders, 1, 0, 1, 5);
     auto* types = new QHBoxLayout;
     c.iso = MakeCheck(files, "CB_Lots_Iso", true);
     c.cso = MakeCheck(files, "CB_Lots_Cso", false);
@@ -73,8 +75,8 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
         types->addWidget(box);
     }
     types->addStretch();
-    left->addLayout(types, 3, 0, 1, 2);
-    left->setColumnStretch(1, 1);
+    left->addLayout(types, 2, 0, 1, 5);
+    left->setColumnStretch(4, 1);
     auto* column = new QVBoxLayout;
     column->addLayout(left);
     c.chooseFolder = MakePictureToolButton(files, "BB_Lots_Sauve", "PNGSauverF");
@@ -90,6 +92,8 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
     scroll->setObjectName("SB_Lots");
     scroll->setWidgetResizable(true);
     scroll->setMinimumSize(270, 98);
+    // As high as the controls beside it: the list scrolls.
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setToolTip("Use drag&drop!");
     scroll->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -141,16 +145,17 @@ QGroupBox* OptionsGroup(QWidget* page, BatchPageControls& c) {
     grid->addWidget(MakeLabel(options, "L_Lots_Apres"), 2, 2);
     c.after = MakeCombo(options, "CB_Lots_Apres", QStringList(6, QString()), -1);
     grid->addWidget(c.after, 2, 3);
-    auto* checks = new QGridLayout;
+    // The four boxes on one row, to keep the page low.
+    auto* checks = new QHBoxLayout;
     c.screenSaver = MakeCheck(options, "CB_Lots_Veille", false);
-    checks->addWidget(c.screenSaver, 0, 0);
     c.deleteInputs = MakeCheck(options, "CB_Lots_Suppr", false);
-    checks->addWidget(c.deleteInputs, 0, 1);
     // The batch neither copies to the PSP nor keeps logs: kept only as settings.
     c.sendToPsp = MakeCheck(options, "CB_Lots_EnvoyerPSP", false, false);
-    checks->addWidget(c.sendToPsp, 1, 0);
     c.log = MakeCheck(options, "CB_Lots_Log", false, false);
-    checks->addWidget(c.log, 1, 1);
+    for (QCheckBox* box : {c.screenSaver, c.sendToPsp, c.deleteInputs, c.log}) {
+        checks->addWidget(box);
+    }
+    checks->addStretch();
     grid->addLayout(checks, 3, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -175,7 +180,8 @@ QGroupBox* ProgressGroup(QWidget* page, BatchPageControls& c) {
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setWordWrap(false);
     grid->setMinimumSize(300, 102);
-    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // As high as the buttons beside it; the rows scroll when they need more.
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid->setToolTip("DoubleClic on me!");
     grid->setColumnWidth(1, 106);

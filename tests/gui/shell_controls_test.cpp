@@ -548,6 +548,8 @@ TEST_F(ControlsTest, TheMainWindowFitsASmallScreenInEveryLanguage) {
                      std::to_string(sheet->minimumSizeHint().height());
         }
         EXPECT_LE(needed.height(), 768 - 48) << "language " << language << pages;
+        // The size it opens at leaves room for a title bar and a panel.
+        EXPECT_LE(Main().sizeHint().height(), 700) << "language " << language << pages;
         if (!shots.isEmpty() && (language == 0 || language == 5 || language == kDebugLanguage)) {
             Main().resize(Main().size().expandedTo(needed));
             for (int page = 0; page < Main().PC_Principal()->count(); ++page) {
