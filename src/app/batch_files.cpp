@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +30,7 @@
 #include "platform/file_info.h"
 #include "platform/program_paths.h"
 #include "ui/dialogs.h"
+#include "ui/widgets/file_dialogs.h"
 
 namespace ostrel {
 
@@ -61,21 +61,6 @@ TypeFilter TypesOf(const BatchPageControls& page) {
 
 }  // namespace
 
-QString OpenDialogFilter(const std::string& catalogueFilter) {
-    const QStringList fields = QString::fromStdString(catalogueFilter).split('~');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
-        QString description = fields[i];
-        if (const qsizetype open = description.lastIndexOf('('); open > 0) {
-            description = description.left(open).trimmed();
-        }
-        QString patterns = fields[i + 1];
-        patterns.replace(';', ' ');
-        filters << description + " (" + patterns + ")";
-    }
-    return filters.join(";;");
-}
-
 BatchFiles::BatchFiles(QWidget& mainForm, MainFormControls& controls, TF_Wait& wait,
                        TF_Fichiers& fichiers)
     : QObject(nullptr),
@@ -87,13 +72,6 @@ BatchFiles::BatchFiles(QWidget& mainForm, MainFormControls& controls, TF_Wait& w
       list_(new BatchList(controls.batch.files)),
       subfolders_(std::make_shared<std::atomic<bool>>(controls.batch.subfolders->isChecked())) {
     page_.files->setModel(list_);
-    choosers_.files = [this](const QString& title, const QString& filter, const QString& folder) {
-        return QFileDialog::getOpenFileNames(form_.window(), title, folder, filter);
-    };
-    choosers_.folder = [this](const QString& title) {
-        return QFileDialog::getExistingDirectory(form_.window(), title);
-    };
-
     connect(page_.addFiles, &QToolButton::clicked, this, &BatchFiles::AddFiles);
     connect(page_.addFolder, &QToolButton::clicked, this, &BatchFiles::AddFolder);
     connect(page_.chooseFolder, &QToolButton::clicked, this, &BatchFiles::ChooseOutputFolder);
@@ -123,15 +101,6 @@ BatchFiles::BatchFiles(QWidget& mainForm, MainFormControls& controls, TF_Wait& w
 
 BatchFiles::~BatchFiles() = default;
 
-void BatchFiles::SetChoosers(BatchChoosers choosers) {
-    if (choosers.files) {
-        choosers_.files = std::move(choosers.files);
-    }
-    if (choosers.folder) {
-        choosers_.folder = std::move(choosers.folder);
-    }
-}
-
 bool BatchFiles::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == page_.files->viewport() || watched == page_.scroll->viewport())) {
@@ -157,20 +126,18 @@ void BatchFiles::AddFiles() {
     const QString description = QString::fromStdString(texts.description);
     const QString title =
         Replaced(QString::fromStdString(CatalogueText(Msg::kChooseFilesTitle)), "µ", description);
-    const std::string filter =
-        Replaced(Replaced(QString::fromStdString(CatalogueText(Msg::kChooseFilesFilter)), "µ",
-                          description),
-                 "#", QString::fromStdString(texts.patterns))
-            .toStdString();
+    const QString filter = Replaced(
+        Replaced(QString::fromStdString(CatalogueText(Msg::kChooseFilesFilter)), "µ", description),
+        "#", QString::fromStdString(texts.patterns));
     const QString folder = controls_.options.backToFolder->isChecked()
                                ? controls_.options.isoFolder.edit->text()
                                : QString();
-    const QStringList chosen = choosers_.files(title, OpenDialogFilter(filter), folder);
-    if (chosen.isEmpty()) {
+    const DialogChoice chosen = RunOpenDialog(form_.window(), title, filter, folder, true);
+    if (chosen.result == 0) {
         return;
     }
     std::vector<std::string> paths;
-    for (const QString& path : chosen) {
+    for (const QString& path : chosen.files) {
         paths.push_back(Bytes(path));
     }
     StartSearch(SearchMode::kFiles, std::move(paths));
@@ -180,19 +147,20 @@ void BatchFiles::AddFolder() {
     if (Searching()) {
         return;
     }
-    const QString folder =
-        choosers_.folder(QString::fromStdString(CatalogueText(Msg::kChooseFolderTitle)));
-    if (folder.isEmpty()) {
+    const std::optional<QString> folder = BrowseForFolder(
+        form_.window(), QString::fromStdString(CatalogueText(Msg::kChooseFolderTitle)));
+    if (!folder) {
         return;
     }
     PrepareWaitWindow();
-    StartSearch(SearchMode::kFolder, {Bytes(folder)});
+    StartSearch(SearchMode::kFolder, {Bytes(*folder)});
 }
 
 void BatchFiles::ChooseOutputFolder() {
-    const QString folder = choosers_.folder(QString());
-    if (!folder.isEmpty()) {
-        page_.outputFolder.edit->setText(folder);
+    // The dialog opens on the folder already given.
+    if (const std::optional<QString> folder =
+            BrowseForFolder(form_.window(), QString(), page_.outputFolder.edit->text())) {
+        page_.outputFolder.edit->setText(*folder);
     }
 }
 

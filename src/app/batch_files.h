@@ -1,14 +1,14 @@
 // The Batch page's file list at work: Add files, Add folder and drops start
 // a search on its own thread while the main window waits; the list's pop-up
 // menu (check all or none, clear, sort, save); the output folder; and moving
-// the list into a window of its own and back.
+// the list into a window of its own and back. Its dialogs are those of
+// ui/widgets/file_dialogs.h, which tests answer.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,15 +26,6 @@ class T_ChercheIso;
 class TF_Fichiers;
 class TF_Wait;
 
-// The file dialogs, behind a seam so that tests choose.
-struct BatchChoosers {
-    // Files to add (several at once): title, Qt filter, start folder.
-    std::function<QStringList(const QString& title, const QString& filter, const QString& folder)>
-        files;
-    // A folder: title. Empty when cancelled.
-    std::function<QString(const QString& title)> folder;
-};
-
 class BatchFiles : public QObject {
     Q_OBJECT
 
@@ -43,7 +34,6 @@ class BatchFiles : public QObject {
     ~BatchFiles() override;
 
     BatchList& List() { return *list_; }
-    void SetChoosers(BatchChoosers choosers);
 
     // The buttons, the menu and the shortcuts run these.
     void AddFiles();
@@ -82,7 +72,6 @@ class BatchFiles : public QObject {
     TF_Wait& wait_;
     TF_Fichiers& fichiers_;
     BatchList* list_;  // owned by the list view
-    BatchChoosers choosers_;
     CurrentFolder shown_;
     std::shared_ptr<std::atomic<bool>> subfolders_;
     std::unique_ptr<T_ChercheIso> search_;
@@ -92,9 +81,5 @@ class BatchFiles : public QObject {
     QBoxLayout* filesRow_ = nullptr;
     int filesIndex_ = 0;
 };
-
-// The Qt filter of the open dialog from the catalogue's form
-// "desc (pats)~pats~desc~pats~" (patterns joined by ";").
-QString OpenDialogFilter(const std::string& catalogueFilter);
 
 }  // namespace ostrel

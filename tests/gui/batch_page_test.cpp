@@ -37,6 +37,7 @@
 #include "engine/widgets/U_resultats.h"
 #include "i18n/messages.h"
 #include "i18n/widgets/apply_texts.h"
+#include "scripted_file_dialogs.h"
 #include "shell_fixture.h"
 #include "support/iso_image.h"
 #include "support/recording_system_actions.h"
@@ -70,6 +71,12 @@ class BatchPageTest : public ShellTest {
         Tick(Controls().options.confirmStop, false);
         Tick(Controls().options.deleteForGood, true);
         dialogs_.messages.clear();
+        previousFiles_ = SetFileDialogs(&files_);
+    }
+
+    void TearDown() override {
+        SetFileDialogs(previousFiles_);
+        ShellTest::TearDown();
     }
 
     MainFormControls& Controls() const { return Main().Controls(); }
@@ -169,6 +176,8 @@ class BatchPageTest : public ShellTest {
     std::string SummaryLine(int line) const { return LineField(summaryValues, line); }
 
     TempDir data_;
+    ScriptedFileDialogs files_;
+    FileDialogs* previousFiles_ = nullptr;
     RecordingSystemActions system_;
     std::string summaryNames;
     std::string summaryValues;
@@ -393,8 +402,7 @@ TEST_F(BatchPageTest, AFolderSearchFillsTheListWhileTheWindowWaits) {
     const std::string top = Put("tree/top.iso");
     const std::string deep = Put("tree/sub/deep.iso");
     Put("tree/sub/other.txt");
-    Batch().Files().SetChoosers(
-        {{}, [this](const QString&) { return QString::fromStdString(data_.File("tree")); }});
+    files_.answer = QString::fromStdString(data_.File("tree"));
     Page().addFolder->click();
     EXPECT_FALSE(Main().isEnabled()) << "the main window waits for the search";
     WaitForSearch();
@@ -604,24 +612,24 @@ TEST_F(BatchPageTest, TheBarFillsWithItsProgressInTheSkinsColours) {
 }
 
 TEST_F(BatchPageTest, ShortcutsActOnTheBatchPageOnly) {
-    int folders = 0;
-    Batch().Files().SetChoosers({{}, [&](const QString&) {
-                                     ++folders;
-                                     return QString();
-                                 }});
+    const auto folders = [this] {
+        return std::count_if(
+            files_.calls.begin(), files_.calls.end(),
+            [](const ScriptedFileDialogs::Call& call) { return call.kind == "folder"; });
+    };
     Main().show();
     Main().activateWindow();
     QApplication::setActiveWindow(&Main());
     QTest::keyClick(&Main(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(folders(), 1);
     QTest::keyClick(&Main(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(folders, 2);
+    EXPECT_EQ(folders(), 2);
     // Alt+G is the page's Go: with an empty list it says so.
     QTest::keyClick(&Main(), Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kNoFileSelected)});
     Controls().pages->setCurrentIndex(static_cast<int>(MainPage::kCompression));
     QTest::keyClick(&Main(), Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(folders, 2);
+    EXPECT_EQ(folders(), 2);
 }
 
 TEST_F(BatchPageTest, ClosingTheProgramDuringABatchEndsItsToolsCleanly) {
@@ -643,21 +651,15 @@ TEST_F(BatchPageTest, AddFilesOffersTheTickedTypesAndKeepsOnlyThem) {
     const std::string iso = Put("pick/a.iso");
     const std::string cso = Put("pick/b.cso");
     const std::string other = Put("pick/c.txt");
-    QString title;
-    QString filter;
-    Batch().Files().SetChoosers({[&](const QString& t, const QString& f, const QString&) {
-                                     title = t;
-                                     filter = f;
-                                     return QStringList{QString::fromStdString(iso),
-                                                        QString::fromStdString(cso),
-                                                        QString::fromStdString(other)};
-                                 },
-                                 {}});
+    files_.files = {QString::fromStdString(iso), QString::fromStdString(cso),
+                    QString::fromStdString(other)};
     Page().cso->setChecked(true);
     Page().addFiles->click();
     WaitForSearch();
-    EXPECT_EQ(title.toStdString(), "Choose ISO, CSO files");
-    EXPECT_EQ(filter.toStdString(), "ISO, CSO files (*.iso *.cso);;All files (*.*)");
+    ASSERT_EQ(files_.calls.size(), 1u);
+    EXPECT_EQ(files_.calls[0].kind.toStdString(), "open several");
+    EXPECT_EQ(files_.calls[0].title.toStdString(), "Choose ISO, CSO files");
+    EXPECT_EQ(files_.calls[0].filter.toStdString(), "ISO, CSO files (*.iso *.cso);;All files (*)");
     EXPECT_EQ(List().Paths(), (std::vector<std::string>{iso, cso}));
 
     // With no type ticked the dialog offers all four, and all four are kept.
@@ -667,8 +669,28 @@ TEST_F(BatchPageTest, AddFilesOffersTheTickedTypesAndKeepsOnlyThem) {
     List().Clear();
     Page().addFiles->click();
     WaitForSearch();
-    EXPECT_EQ(title.toStdString(), "Choose ISO, CSO, DAX, JSO files");
+    EXPECT_EQ(files_.calls.back().title.toStdString(), "Choose ISO, CSO, DAX, JSO files");
     EXPECT_EQ(List().Paths(), (std::vector<std::string>{iso, cso}));
+}
+
+TEST_F(BatchPageTest, TheOutputFolderButtonStartsAtTheFolderGivenAndTakesTheChoice) {
+    const QString out = Page().outputFolder.edit->text();
+    fs::create_directories(data_.File("elsewhere"));
+    files_.answer = QString::fromStdString(data_.File("elsewhere")) + "/";
+    Page().chooseFolder->click();
+    ASSERT_EQ(files_.calls.size(), 1u);
+    EXPECT_EQ(files_.calls[0].kind.toStdString(), "folder");
+    EXPECT_EQ(files_.calls[0].start, out);
+    EXPECT_EQ(Page().outputFolder.edit->text().toStdString(), data_.File("elsewhere"));
+
+    // Cancelled: the folder stays; Add folder cancelled starts no search.
+    files_.answer.clear();
+    Page().chooseFolder->click();
+    EXPECT_EQ(Page().outputFolder.edit->text().toStdString(), data_.File("elsewhere"));
+    Page().addFolder->click();
+    EXPECT_FALSE(Batch().Files().Searching());
+    EXPECT_TRUE(Main().isEnabled());
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 }  // namespace

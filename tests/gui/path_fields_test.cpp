@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "i18n/widgets/apply_texts.h"
+#include "scripted_file_dialogs.h"
 #include "shell_fixture.h"
 #include "support/qstring_print.h"
 #include "ui/widgets/file_dialogs.h"
@@ -31,34 +32,6 @@ namespace fs = std::filesystem;
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-// Answers the file and folder dialogs and remembers how they were opened.
-class ScriptedFileDialogs final : public FileDialogs {
-  public:
-    struct Call {
-        QString kind;
-        QString title;
-        QString filter;
-        QString start;
-        QString suffix;
-    };
-    QStringList Open(QWidget*, const QString& title, const QString& filter, const QString& start,
-                     bool several) override {
-        calls.push_back({several ? "open several" : "open", title, filter, start, {}});
-        return answer.isEmpty() ? QStringList() : QStringList{answer};
-    }
-    QString Save(QWidget*, const QString& title, const QString& filter, const QString& start,
-                 const QString& suffix) override {
-        calls.push_back({"save", title, filter, start, suffix});
-        return answer;
-    }
-    QString Folder(QWidget*, const QString& title, const QString& start) override {
-        calls.push_back({"folder", title, {}, start, {}});
-        return answer;
-    }
-    std::vector<Call> calls;
-    QString answer;  // empty: cancelled
-};
 
 // Records what the desktop is asked to open.
 class UrlRecorder : public QObject {
