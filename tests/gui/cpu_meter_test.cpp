@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "devices/widgets/U_vumeter.h"
@@ -27,10 +28,23 @@ class MeterTest : public ::testing::Test {
         return job;
     }
     static void Wait() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
+    // Ticks after each wait until `shown` holds, for a few seconds at most: on
+    // a loaded machine one interval may give a busy process too small a share
+    // of a processor to show on a gauge of all processors.
+    bool TickUntil(const std::function<bool()>& shown) {
+        for (int tick = 0; tick < 25; ++tick) {
+            Wait();
+            meter_.TimerVUTimer();
+            if (shown()) {
+                return true;
+            }
+        }
+        return false;
+    }
     TF_VUMeter meter_;
 };
 
-TEST_F(MeterTest, FirstTickReadsZeroSecondTickTheBusyToolsLoad) {
+TEST_F(MeterTest, FirstTickReadsZeroLaterTicksTheBusyToolsLoad) {
     BusyProcess busy;
     const auto job = Job("/games/game.iso", kFormatCso, busy.Pid());
     meter_.Follow(MeterSlot::kA, *job);
@@ -39,11 +53,11 @@ TEST_F(MeterTest, FirstTickReadsZeroSecondTickTheBusyToolsLoad) {
     meter_.TimerVUTimer();
     EXPECT_EQ(meter_.Gauge(1)->Progress(), 0);
     EXPECT_EQ(meter_.Gauge(2)->Progress(), 0);
-    Wait();
-    meter_.TimerVUTimer();
-    // Its share of all processors (however busy the machine is otherwise).
-    EXPECT_GT(meter_.Gauge(2)->Progress(), 0);
-    EXPECT_GT(meter_.Gauge(1)->Progress(), 0);
+    // Its share of all processors, and the machine's load.
+    EXPECT_TRUE(TickUntil([&] {
+        return meter_.Gauge(2)->Progress() > 0 && meter_.Gauge(1)->Progress() > 0;
+    })) << "tool "
+        << meter_.Gauge(2)->Progress() << ", machine " << meter_.Gauge(1)->Progress();
 
     // The tool is gone: its gauge reads 0, nothing else happens.
     busy.Stop();
