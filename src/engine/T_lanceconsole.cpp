@@ -302,9 +302,12 @@ void LanceConsole::RunCaptured() {
         TakeInRead(job_, static_cast<size_t>(got));
         const std::string_view captured(job_.outputBuffer.data(),
                                         static_cast<size_t>(job_.outputLength));
+        // Every complete line the read brought: one line per read would leave
+        // a progress line that came with the relay's first line unshown until
+        // the tool writes again, which may be minutes later or never.
         const DisplayChanges changes =
-            ProcessOutput(job_, progress_, captured, static_cast<int64_t>(std::time(nullptr)),
-                          settings_.scanFolder);
+            ProcessAllOutput(job_, progress_, captured, static_cast<int64_t>(std::time(nullptr)),
+                             settings_.scanFolder);
         // The relay's first line names the tool: its priority can now be placed.
         if (!toolPlaced && job_.toolPid.load() > 0) {
             toolPlaced = true;
@@ -317,9 +320,7 @@ void LanceConsole::RunCaptured() {
     if (leaving_) {
         return;  // the relay carries on alone; closing our end tells it so
     }
-    // Lines the one-per-read pace left behind are handled now rather than
-    // lost: an archive's later entries, the final percentage and ratio,
-    // Skelda's report file.
+    // Whatever is still unparsed once the output ends is handled too.
     const DisplayChanges rest = ProcessAllOutput(
         job_, progress_,
         std::string_view(job_.outputBuffer.data(), static_cast<size_t>(job_.outputLength)),

@@ -1,9 +1,9 @@
 // The console runner: the worker thread of one job. It starts the job's
 // command line through the relay with the output captured (or, in direct
-// mode, in a terminal window), reads the output 80 bytes at a time, has one
-// line parsed per read, pushes every display change to the UI thread and
-// marks the job finished. Beside it, the operations the pages use on a
-// running job's tool: pause and resume, stop, and priority.
+// mode, in a terminal window), reads the output 80 bytes at a time, has
+// every complete line parsed after each read, pushes the display changes to
+// the UI thread and marks the job finished. Beside it, the operations the
+// pages use on a running job's tool: pause and resume, stop, and priority.
 #pragma once
 
 #include <atomic>

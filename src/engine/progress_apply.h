@@ -3,7 +3,7 @@
 // a display; the runner hands the changes to the UI thread.
 //
 // Per read of the tool's output the runner calls
-//   DisplayChanges changes = ProcessOutput(job, progress, captured, now);
+//   DisplayChanges changes = ProcessAllOutput(job, progress, captured, now);
 // and, when !changes.Empty(), pushes them to the job's display targets on the
 // UI thread in this order: gauge, pie, ratio, size, remaining, scan view
 // (AppendLine), scan caption + show, phase label, status label.
@@ -77,7 +77,7 @@ void AdvancePhaseLog(RunnerProgress& progress, DisplayChanges& changes);
 std::string ScanReportPath(int32_t jobNumber, const std::string& folder = ".");
 std::optional<std::string> TakeScanReport(int32_t jobNumber, const std::string& folder = ".");
 
-// One read handled: the job's parser, its outcome applied (the scan report
+// One line handled: the job's parser, its outcome applied (the scan report
 // taken from `scanFolder` on kScanEnd), then the DAX phase log advanced.
 DisplayChanges ProcessOutput(tache& job, RunnerProgress& progress, std::string_view captured,
                              int64_t now, const std::string& scanFolder = ".");

@@ -94,12 +94,11 @@ class BatchPageTest : public ShellTest {
         fs::permissions(path, fs::perms::owner_all);
     }
 
-    // A tool that keeps saying it is at `percent` until it is ended: the
-    // runner parses one line per read, so a line said once could wait for
-    // a read that never comes.
+    // A tool that says once that it is at `percent`, then waits until it is
+    // ended (the shell becomes the sleep, so the pid it wrote stays the tool's).
     void ToolStuckAt(int percent, const std::string& before = {}) const {
-        ReplaceTool("ciso", before + "while :; do printf 'compress %3d%% average rate  50%%\\r' " +
-                                std::to_string(percent) + "; sleep 0.05; done\n");
+        ReplaceTool("ciso", before + "printf 'compress %3d%% average rate  50%%\\r' " +
+                                std::to_string(percent) + "\nexec sleep 60\n");
     }
 
     std::string Image(const std::string& name, uint32_t seed = 1) const {

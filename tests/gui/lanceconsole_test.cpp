@@ -608,9 +608,24 @@ TEST(LanceConsole, DirectModeWithoutATerminalSaysTheCompressorCannotRun) {
     EXPECT_EQ(f.job.toolPid.load(), -1);
 }
 
+TEST(LanceConsole, EveryLineOfAReadIsShownThoughTheToolThenGoesQuiet) {
+    // Two progress lines in one write, then silence: whatever way the reads
+    // fall, the second line must not wait for a read that never comes.
+    const std::string lines =
+        "compress  10% average rate  50%\\ncompress  20% average rate  50%\\n";
+    RunnerFixture f(FakeLine("raw " + Quoted(lines) + " hang"));
+    f.runner->Start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.gauge.Progress() == 20; }, kWaitMs))
+        << "the gauge shows " << f.gauge.Progress();
+    EXPECT_EQ(f.job.percent.load(), 20);
+    StopJob(f.job);
+    ASSERT_TRUE(f.WaitForEnd());
+    EXPECT_EQ(f.job.processInfo.exitStatus.load(), 16);
+}
+
 TEST(LanceConsole, LinesLeftBehindWhenTheOutputEndsAreStillHandled) {
-    // One burst of many lines: one line per read falls behind; the archive
-    // listing must still hold every entry, the gauge the last percentage.
+    // One burst of many lines: the archive listing must hold every entry,
+    // the gauge the last percentage.
     std::string entries;
     std::vector<std::string> expected;
     for (int i = 1; i <= 40; ++i) {
