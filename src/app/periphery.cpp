@@ -7,6 +7,7 @@
 #include "app/hot_keys.h"
 #include "app/main_window.h"
 #include "app/popup_windows.h"
+#include "app/web_links.h"
 #include "devices/widgets/crc_labels.h"
 #include "devices/widgets/system_page.h"
 #include "ui/widgets/owner_drawn_tabs.h"
@@ -31,6 +32,7 @@ Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool trans
     system_ = std::make_unique<SystemPage>(SystemPageControls{info.page, info.report, info.drives,
                                                               info.freeSpaceGroup, info.freeSpace},
                                            *controls.pages, windows.skin);
+    links_ = std::make_unique<WebLinks>(controls, windows.results, &mainForm);
     OwnerDrawnTabs::Install(*controls.pages);
     OwnerDrawnTabs::Install(*controls.options.tabs);
 }

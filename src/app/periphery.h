@@ -1,6 +1,7 @@
 // The main window's periphery, made at start-up beside the job pages: hot
 // keys, the drop-downs' widths, the owner-drawn tabs, the pop-up windows,
-// the transparency sliders, the CRC links and the System page.
+// the transparency sliders, the CRC links, the System page, the web links and
+// the update check.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ class DropDownWidths;
 class HotKeys;
 class PopupWindows;
 class SystemPage;
+class WebLinks;
 class TF_MainForm;
 class TF_Pop;
 class TF_Pop2;
@@ -44,6 +46,7 @@ class Periphery {
     PopupWindows& Popups() { return *popups_; }
     CrcLabels& Crc() { return *crc_; }
     SystemPage& System() { return *system_; }
+    WebLinks& Links() { return *links_; }
 
   private:
     std::unique_ptr<HotKeys> hotKeys_;
@@ -51,6 +54,7 @@ class Periphery {
     std::unique_ptr<PopupWindows> popups_;
     std::unique_ptr<CrcLabels> crc_;
     std::unique_ptr<SystemPage> system_;
+    std::unique_ptr<WebLinks> links_;
 };
 
 }  // namespace ostrel

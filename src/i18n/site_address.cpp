@@ -6,18 +6,47 @@
 
 namespace ostrel {
 
-std::string SiteAddress() {
+namespace {
+
+constexpr std::string_view kSchemeMark = "://";
+
+// The setting as given, without trailing slashes.
+std::string SiteSetting() {
     const char* site = std::getenv("OSTREL_SITE");
-    if (site != nullptr && *site != '\0') {
-        return site;
+    std::string setting =
+        site != nullptr && *site != '\0' ? site : std::string(kDefaultSiteAddress);
+    while (setting.size() > 1 && setting.back() == '/') {
+        setting.pop_back();
     }
-    return std::string(kDefaultSiteAddress);
+    return setting;
+}
+
+}  // namespace
+
+std::string SiteAddress() {
+    std::string site = SiteSetting();
+    if (const auto mark = site.find(kSchemeMark); mark != std::string::npos) {
+        site.erase(0, mark + kSchemeMark.size());
+    }
+    return site;
+}
+
+std::string SiteRootUrl() {
+    const std::string site = SiteSetting();
+    return site.find(kSchemeMark) != std::string::npos ? site : "https://" + site;
 }
 
 std::string ContactAddress() {
     std::string domain = SiteAddress();
     if (const auto slash = domain.find('/'); slash != std::string::npos) {
         domain.resize(slash);
+    }
+    // A port after the host ("127.0.0.1:8080", "[::1]:8080") is no part of it.
+    if (const auto colon = domain.rfind(':');
+        colon != std::string::npos && colon + 1 < domain.size() &&
+        domain.find_first_not_of("0123456789", colon + 1) == std::string::npos &&
+        (domain.find(']') == std::string::npos || domain.find(']') < colon)) {
+        domain.resize(colon);
     }
     if (domain.starts_with("www.")) {
         domain.erase(0, 4);

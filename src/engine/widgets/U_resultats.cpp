@@ -31,7 +31,7 @@ TF_Results::TF_Results(QWidget* parent)
     label3_->setCursor(Qt::PointingHandCursor);
     label3_->hide();
     connect(label3_, &QLabel::linkActivated, this, [this] {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString("http://" + SiteAddress())));
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(SiteRootUrl())));
         emit siteClicked();
     });
     connect(button1_, &QPushButton::clicked, this, &TF_Results::Button1Click);

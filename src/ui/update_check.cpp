@@ -1,0 +1,101 @@
+#include "ui/update_check.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "i18n/site_address.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::size_t kMarkerLength = 13;  // "Version Curr " and "Version Beta "
+
+// The text between `open` and the character before `close`.
+std::string Between(std::string_view page, std::string_view open, std::string_view close) {
+    const auto start = page.find(open);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const auto from = start + kMarkerLength;
+    const auto end = page.find(close, from);
+    if (end == std::string_view::npos || end < from + 1) {
+        return {};
+    }
+    return std::string(page.substr(from, end - from - 1));
+}
+
+std::vector<std::string_view> Parts(std::string_view version) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const auto dot = version.find('.');
+        parts.push_back(version.substr(0, dot));
+        if (dot == std::string_view::npos) {
+            return parts;
+        }
+        version.remove_prefix(dot + 1);
+    }
+}
+
+bool IsNumber(std::string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int ComparePart(std::string_view a, std::string_view b) {
+    if (IsNumber(a) && IsNumber(b)) {
+        // Leading zeros do not count; then the longer number is the larger.
+        a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
+        b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
+        if (a.size() != b.size()) {
+            return a.size() < b.size() ? -1 : 1;
+        }
+    }
+    const int text = a.compare(b);
+    return text < 0 ? -1 : text > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+SiteVersions ReadSiteVersions(std::string_view page) {
+    return {Between(page, "Version Curr ", "rruC"), Between(page, "Version Beta ", "ateB")};
+}
+
+int CompareVersions(std::string_view a, std::string_view b) {
+    const std::vector<std::string_view> left = Parts(a);
+    const std::vector<std::string_view> right = Parts(b);
+    for (std::size_t i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const std::string_view x = i < left.size() ? left[i] : "0";
+        const std::string_view y = i < right.size() ? right[i] : "0";
+        if (const int order = ComparePart(x, y); order != 0) {
+            return order;
+        }
+    }
+    return 0;
+}
+
+bool IsNewerVersion(std::string_view site, std::string_view ours) {
+    return !site.empty() && CompareVersions(ours, site) < 0;
+}
+
+std::string VersionValues(std::string_view ours, const SiteVersions& site) {
+    return "\n : " + std::string(ours) + "\n : " + site.current + "\n : " + site.beta + "\n\n";
+}
+
+std::string VersionPageUrl() {
+    return SiteRootUrl() + "/version.php";
+}
+
+std::string DonateUrl() {
+    return SiteRootUrl() + "/#donate";
+}
+
+std::string SkeldaSiteUrl() {
+    return SiteRootUrl() + "/skelda";
+}
+
+std::string MailUrl() {
+    return "mailto:" + ContactAddress();
+}
+
+}  // namespace ostrel

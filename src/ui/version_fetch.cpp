@@ -1,0 +1,56 @@
+#include "ui/version_fetch.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace ostrel {
+
+VersionFetch::VersionFetch(QObject* parent)
+    : QObject(parent), network_(new QNetworkAccessManager(this)) {}
+
+VersionFetch::~VersionFetch() {
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+}
+
+void VersionFetch::Fetch(const std::string& url) {
+    if (reply_) {
+        // Only the latest question's answer counts.
+        QNetworkReply* old = reply_;
+        reply_ = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    QNetworkRequest request{QUrl(QString::fromStdString(url))};
+    request.setTransferTimeout(static_cast<int>(limit_.count()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = network_->get(request);
+    reply_ = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { Finished(reply); });
+    // A server that sends the page endlessly is cut off at the limit too.
+    QTimer::singleShot(limit_, reply, [reply] { reply->abort(); });
+}
+
+void VersionFetch::Finished(QNetworkReply* reply) {
+    reply->deleteLater();
+    if (reply != reply_) {
+        return;
+    }
+    reply_ = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+        emit answered(std::nullopt);
+        return;
+    }
+    const QByteArray body = reply->read(kLargestPage);
+    emit answered(body.toStdString());
+}
+
+}  // namespace ostrel

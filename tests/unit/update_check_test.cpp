@@ -1,0 +1,69 @@
+#include "ui/update_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "i18n/site_address.h"
+
+namespace ostrel {
+namespace {
+
+TEST(UpdateCheckTest, TheTwoMarkersOfTheVersionPage) {
+    const struct {
+        const char* page;
+        const char* current;
+        const char* beta;
+    } cases[] = {
+        {"<p>Version Curr 0.4.1 rruC</p><p>Version Beta 0.5.0 ateB</p>", "0.4.1", "0.5.0"},
+        {"Version Curr 0.4.1 rruC", "0.4.1", ""},
+        {"Version Beta 0.5.0 ateB", "", "0.5.0"},
+        {"<html>Not found</html>", "", ""},
+        {"version curr 0.4.1 rruc", "", ""},        // markers are case-sensitive
+        {"rruC before Version Curr 1.0 ", "", ""},  // no closing marker after it
+        {"Version Curr rruC", "", ""},
+        {"Version Curr 0.4.0.10\nrruC", "0.4.0.10", ""},
+    };
+    for (const auto& c : cases) {
+        const SiteVersions site = ReadSiteVersions(c.page);
+        EXPECT_EQ(site.current, c.current) << c.page;
+        EXPECT_EQ(site.beta, c.beta) << c.page;
+    }
+}
+
+TEST(UpdateCheckTest, DottedVersionsCompareAsNumbers) {
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"0.4.0.3", "0.4.1", -1},      {"0.4.0.3", "0.4.0.10", -1}, {"0.4.0.10", "0.4.0.3", 1},
+        {"0.4.0.3", "0.4.0.3", 0},     {"0.4.0.3", "0.4.0.2", 1},   {"0.4.1", "0.4.1.0", 0},
+        {"0.4.0.3", "0.4.0.03", 0},    {"1.0", "0.99.99", 1},       {"0.5.0b", "0.5.0a", 1},
+        {"0.4.0.3", "0.5.0-beta", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CompareVersions(c.a, c.b), c.order) << c.a << " vs " << c.b;
+    }
+    EXPECT_TRUE(IsNewerVersion("0.4.0.10", "0.4.0.3"));
+    EXPECT_FALSE(IsNewerVersion("0.4.0.3", "0.4.0.3"));
+    EXPECT_FALSE(IsNewerVersion("", "0.4.0.3"));
+    EXPECT_EQ(VersionValues("0.4.0.3", {"0.4.1", ""}), "\n : 0.4.0.3\n : 0.4.1\n : \n\n");
+}
+
+TEST(UpdateCheckTest, AddressesFollowTheSiteSetting) {
+    unsetenv("OSTREL_SITE");
+    EXPECT_EQ(VersionPageUrl(), "https://www.ostrel.org/version.php");
+    EXPECT_EQ(DonateUrl(), "https://www.ostrel.org/#donate");
+    EXPECT_EQ(MailUrl(), "mailto:contact@ostrel.org");
+    setenv("OSTREL_SITE", "http://127.0.0.1:8080/", 1);
+    EXPECT_EQ(SiteAddress(), "127.0.0.1:8080");
+    EXPECT_EQ(VersionPageUrl(), "http://127.0.0.1:8080/version.php");
+    EXPECT_EQ(ContactAddress(), "contact@127.0.0.1");
+    setenv("OSTREL_SITE", "example.net", 1);
+    EXPECT_EQ(SiteRootUrl(), "https://example.net");
+    unsetenv("OSTREL_SITE");
+}
+
+}  // namespace
+}  // namespace ostrel
