@@ -3,6 +3,7 @@
 // box, radio button, group box, tab and drop-down is measured with its font
 // against the room its control gives the text.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -211,6 +212,22 @@ class CaptionFitTest : public ShellTest {
         }
     }
 
+    // The chooser's own list: each name, bold as when chosen, after its flag.
+    void CheckLanguageList(QComboBox& list) {
+        list.showPopup();
+        QApplication::processEvents();
+        const QAbstractItemView& view = *list.view();
+        QFont bold = list.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int i = 0; i < list.count(); ++i) {
+            const int textLeft = view.visualRect(list.model()->index(i, 0)).left() + 76;
+            Check(list, list.itemText(i), textLeft + metrics.horizontalAdvance(list.itemText(i)),
+                  view.viewport()->width());
+        }
+        list.hidePopup();
+    }
+
     // Every visible control of `window` as it is laid out now.
     void CheckWindow(QWidget& window) {
         // A caption change asks for a new layout, which may grow the window,
@@ -289,6 +306,7 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInEveryLanguage) {
     for (int language = 0; language < kCatalogueLanguages; ++language) {
         Language(language);
         CheckWindow(*shell_->F_Langue);
+        CheckLanguageList(*shell_->F_Langue->CB_Langue());
     }
     shell_->F_Langue->Button1Click();
     for (int language = 0; language < kCatalogueLanguages; ++language) {

@@ -1,14 +1,17 @@
 #include "i18n/widgets/U_langue.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -93,6 +96,8 @@ TF_Langue::TF_Langue(QWidget* parent)
     language_->setMaxVisibleItems(6);
     // A scrolling list of six, not a menu over the whole screen.
     language_->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    // A scroll bar tells that there are more than the six shown.
+    language_->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     language_->setMinimumWidth(220);
     language_->setIconSize(QSize(kFlagWidth / 2, kFlagHeight / 2));
     askMe_->setText("Don't ask me again");
@@ -172,6 +177,14 @@ void TF_Langue::closeEvent(QCloseEvent* event) {
 void TF_Langue::reject() {
     // Escape confirms too: the main window must never stay disabled.
     Button1Click();
+}
+
+void TF_Langue::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 void TF_Langue::enterEvent(QEnterEvent* event) {
