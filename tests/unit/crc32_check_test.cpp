@@ -137,12 +137,14 @@ TEST_F(Crc32CheckTest, ALongFileShowsHowMuchTheToolHasRead) {
     const std::vector<Crc32Update> updates = shown.WaitFor(HasResult);
     ASSERT_TRUE(HasResult(updates));
     EXPECT_EQ(updates.back().label, "CRC32: 1234ABCD\n");
-    // 60 % of the file, and the little the tool reads to start.
+    // 60 % of the file, and what the tool reads to start (more under a
+    // sanitizer's runtime), but never the whole file before it has answered.
     bool sawProgress = false;
+    const std::string prefix = " Please wait ... ";
     for (const Crc32Update& update : updates) {
-        for (const char* near :
-             {" Please wait ... 60%", " Please wait ... 61%", " Please wait ... 62%"}) {
-            sawProgress = sawProgress || update.label == near;
+        if (update.label.starts_with(prefix) && update.label.ends_with("%")) {
+            const int percent = std::stoi(update.label.substr(prefix.size()));
+            sawProgress = sawProgress || (percent >= 60 && percent < 100);
         }
     }
     EXPECT_TRUE(sawProgress) << [&] {
