@@ -4,12 +4,14 @@
 // against the room its control gives the text.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -117,6 +119,10 @@ class CaptionFitTest : public ShellTest {
         const QString text = label.buddy() != nullptr ? Shown(label.text()) : label.text();
         if (label.wordWrap()) {
             Check(label, text, label.heightForWidth(label.width()), label.height());
+            // A word longer than the line cannot be wrapped.
+            for (const QString& word : text.split(QRegularExpression("\\s+"))) {
+                Check(label, word, label.fontMetrics().horizontalAdvance(word), room.width());
+            }
             return;
         }
         Check(label, text, TextWidth(label.fontMetrics(), text), room.width());
@@ -228,6 +234,26 @@ class CaptionFitTest : public ShellTest {
         list.hidePopup();
     }
 
+    // A captioned control placed by hand must not reach past its parent,
+    // which would cut it off.
+    void CheckInsideParent(const QWidget& widget) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+            text = label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+            text = button->text();
+        }
+        const QWidget* parent = widget.parentWidget();
+        if (text.isEmpty() || parent == nullptr || widget.isWindow()) {
+            return;
+        }
+        if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr) {
+            return;  // the contents of a scroll area may be larger than it
+        }
+        Check(widget, text, widget.geometry().right() + 1, parent->width());
+        Check(widget, text, widget.geometry().bottom() + 1, parent->height());
+    }
+
     // Every visible control of `window` as it is laid out now.
     void CheckWindow(QWidget& window) {
         // A caption change asks for a new layout, which may grow the window,
@@ -239,6 +265,7 @@ class CaptionFitTest : public ShellTest {
             if (!widget->isVisibleTo(&window)) {
                 continue;
             }
+            CheckInsideParent(*widget);
             if (auto* label = qobject_cast<QLabel*>(widget)) {
                 CheckLabel(*label);
             } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
