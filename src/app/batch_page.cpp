@@ -186,8 +186,8 @@ void BatchPage::Pause() {
     run_->PauseAll();
 }
 
-void BatchPage::Stop() {
-    run_->StopAll();
+bool BatchPage::Stop() {
+    return run_->StopAll();
 }
 
 void BatchPage::PressButton(BatchButton button) {

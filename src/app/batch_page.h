@@ -57,7 +57,8 @@ class BatchPage : public QObject, private BatchView {
     // The commands of the three buttons and their hot keys.
     void Go();
     void Pause();
-    void Stop();
+    // False when the user chose to let the batch go on.
+    bool Stop();
     // A hot key's press: only while its button is enabled.
     void PressButton(BatchButton button);
     // Items dropped on the page.

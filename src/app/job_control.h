@@ -12,10 +12,21 @@ class JobControl {
     virtual bool DecompressionActive() const { return false; }
     virtual int BatchTaskCount() const { return 0; }
     virtual bool BatchTaskActive(int /*index*/) const { return false; }
-    // The pages' Stop actions (they may ask the user first).
-    virtual void StopCompression() {}
-    virtual void StopDecompression() {}
-    virtual void StopBatch() {}
+    // The pages' Stop actions. They may ask the user first: false when the
+    // user chose to let the work go on.
+    virtual bool StopCompression() { return true; }
+    virtual bool StopDecompression() { return true; }
+    virtual bool StopBatch() { return true; }
+    // Some job or batch has still to reach its end handling (a stopped job
+    // too, until its tool has gone), which ends the program when a quit is
+    // pending.
+    virtual bool EndsToCome() const {
+        bool batch = false;
+        for (int task = 0; task < BatchTaskCount(); ++task) {
+            batch = batch || BatchTaskActive(task);
+        }
+        return CompressionActive() || DecompressionActive() || batch;
+    }
     // Forgets the batch tables and runners without stopping anything.
     virtual void ForgetBatch() {}
     // The program closes without stopping its work: running tools finish on

@@ -3,6 +3,7 @@
 #include "app/batch_page.h"
 #include "app/main_window.h"
 #include "app/page_drops.h"
+#include "batch/batch_run.h"
 
 namespace ostrel {
 
@@ -23,10 +24,13 @@ bool JobPages::BatchTaskActive(int index) const {
     return batch_ != nullptr && index == 0 && batch_->Run().Running();
 }
 
-void JobPages::StopBatch() {
-    if (batch_ != nullptr) {
-        batch_->Stop();
-    }
+bool JobPages::StopBatch() {
+    return batch_ == nullptr || batch_->Stop();
+}
+
+bool JobPages::EndsToCome() const {
+    return compression_->Job() != nullptr || decompression_->Job() != nullptr ||
+           (batch_ != nullptr && batch_->Run().Running());
 }
 
 }  // namespace ostrel

@@ -26,13 +26,14 @@ class JobPages : public JobControl {
 
     bool CompressionActive() const override { return compression_->Active(); }
     bool DecompressionActive() const override { return decompression_->Active(); }
-    void StopCompression() override { compression_->Stop(); }
-    void StopDecompression() override { decompression_->Stop(); }
+    bool StopCompression() override { return compression_->Stop(); }
+    bool StopDecompression() override { return decompression_->Stop(); }
+    bool EndsToCome() const override;
     void LeaveJobsRunning() override;
     // The batch counts as one task for the close: stopping it stops all.
     int BatchTaskCount() const override { return batch_ != nullptr ? 1 : 0; }
     bool BatchTaskActive(int index) const override;
-    void StopBatch() override;
+    bool StopBatch() override;
 
   private:
     // Owned by the main window (their QObject parent); kept here for use.

@@ -142,23 +142,25 @@ bool TF_MainForm::FormClose() {
     if (controls_.options.killBeforeQuit->isChecked()) {
         bool mayClose = true;
         if (jobs_ != nullptr && quit_ != nullptr) {
+            bool stopped = false;
+            bool keptRunning = false;
+            const auto stop = [&](bool wentAhead) { (wentAhead ? stopped : keptRunning) = true; };
             if (jobs_->CompressionActive()) {
-                jobs_->StopCompression();
-                mayClose = false;
-                quit_->pending = true;
+                stop(jobs_->StopCompression());
             }
             if (jobs_->DecompressionActive()) {
-                jobs_->StopDecompression();
-                mayClose = false;
-                quit_->pending = true;
+                stop(jobs_->StopDecompression());
             }
             for (int task = 0; task < jobs_->BatchTaskCount(); ++task) {
                 if (jobs_->BatchTaskActive(task)) {
-                    jobs_->StopBatch();
-                    mayClose = false;
-                    quit_->pending = true;
+                    stop(jobs_->StopBatch());
                 }
             }
+            // Work the user chose to keep running keeps the program open with
+            // nothing pending. Otherwise the end of the stopped work ends the
+            // program, unless it ended already while the user was asked.
+            quit_->pending = stopped && !keptRunning && jobs_->EndsToCome();
+            mayClose = !keptRunning && !quit_->pending;
         }
         CaptureSettings(*this);
         SaveSettings();

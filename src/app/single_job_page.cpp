@@ -246,11 +246,11 @@ void SingleJobPage::Pause() {
     }
 }
 
-void SingleJobPage::Stop() {
+bool SingleJobPage::Stop() {
     if (ReadJobOptions(controls_.options).confirmStop &&
         !AskYesNo(CatalogueText(Msg::kConfirmStop))) {
         quit_.pending = false;
-        return;
+        return false;
     }
     SetPauseButtonLook(true);
     if (job_ && runner_ && runner_->Suspended()) {
@@ -259,6 +259,7 @@ void SingleJobPage::Stop() {
     if (job_) {
         StopJob(*job_);
     }
+    return true;
 }
 
 void SingleJobPage::PriorityChanged(int position) {

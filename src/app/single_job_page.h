@@ -45,7 +45,8 @@ class SingleJobPage : public QObject {
     // The page's commands, as their buttons and hot keys run them.
     void Go();
     void Pause();
-    void Stop();
+    // False when the user chose to let the job go on.
+    bool Stop();
     void PriorityChanged(int position);
     // The program closes without stopping the job: its tool finishes alone.
     void LeaveRunning();

@@ -358,15 +358,15 @@ void BatchRun::PauseAll() {
     }
 }
 
-void BatchRun::StopAll() {
+bool BatchRun::StopAll() {
     if (!running_) {
-        return;
+        return true;
     }
     if (env_.options().confirmStop && !AskYesNo(CatalogueText(Msg::kConfirmStop))) {
         if (env_.clearPendingQuit) {
             env_.clearPendingQuit();
         }
-        return;
+        return false;
     }
     view_.SetPauseEnabled(false);
     view_.SetPauseLook(true);
@@ -392,6 +392,7 @@ void BatchRun::StopAll() {
     if (table_.Over()) {
         CloseBatch(0);
     }
+    return true;
 }
 
 void BatchRun::ChangePriority(int position) {

@@ -116,8 +116,9 @@ class BatchRun {
     void Go(const BatchChoices& choices);
     // Pause or resume every running task.
     void PauseAll();
-    // Stop every task (asking first when the options say so).
-    void StopAll();
+    // Stop every task (asking first when the options say so). False when
+    // the user chose to let the batch go on.
+    bool StopAll();
     // The priority choice changed: the running tools take it now, the
     // waiting ones when they start.
     void ChangePriority(int position);

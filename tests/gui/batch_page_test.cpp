@@ -646,6 +646,31 @@ TEST_F(BatchPageTest, ClosingTheProgramDuringABatchEndsItsToolsCleanly) {
     EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << state;
 }
 
+TEST_F(BatchPageTest, ClosingDuringABatchAndAnsweringNoToTheStopKeepsTheProgram) {
+    ToolStuckAt(10);
+    Tick(Controls().options.confirmStop, true);
+    Tick(Controls().options.killBeforeQuit, true);
+    List().Append({Image("in/one.iso")});
+    bool asked = false;
+    RunBatch([&] {
+        if (!asked && Batch().Run().TaskOfRow(1).live.percent == 10) {
+            asked = true;
+            dialogs_.answer = kResultNo;
+            EXPECT_FALSE(Main().close());
+            EXPECT_FALSE(shell_->quit.pending);
+            EXPECT_TRUE(Batch().Run().Running());
+            // Stopped later from its page, the batch's end leaves the program be.
+            dialogs_.answer = kResultYes;
+            Batch().Stop();
+        }
+    });
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{CatalogueText(Msg::kConfirmStop),
+                                                           CatalogueText(Msg::kConfirmStop),
+                                                           CatalogueText(Msg::kTaskCancelled)}));
+    EXPECT_EQ(std::count(system_.calls.begin(), system_.calls.end(), "quit"), 0);
+}
+
 TEST_F(BatchPageTest, AddFilesOffersTheTickedTypesAndKeepsOnlyThem) {
     const std::string iso = Put("pick/a.iso");
     const std::string cso = Put("pick/b.cso");

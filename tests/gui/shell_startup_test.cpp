@@ -120,12 +120,23 @@ class FakeJobs final : public JobControl {
     bool CompressionActive() const override { return compressing; }
     int BatchTaskCount() const override { return 2; }
     bool BatchTaskActive(int index) const override { return index == 1 && batching; }
-    void StopCompression() override { ++compressionStops; }
-    void StopBatch() override { ++batchStops; }
+    bool StopCompression() override {
+        ++compressionStops;
+        compressing = compressing && !stopEnds;
+        return compressionAnswer;
+    }
+    bool StopBatch() override {
+        ++batchStops;
+        batching = batching && !stopEnds;
+        return batchAnswer;
+    }
     void ForgetBatch() override { ++forgets; }
     void LeaveJobsRunning() override { ++leftRunning; }
     bool compressing = false;
     bool batching = false;
+    bool compressionAnswer = true;  // the Stop went ahead
+    bool batchAnswer = true;
+    bool stopEnds = false;  // the work has ended by the time Stop returns
     int compressionStops = 0;
     int batchStops = 0;
     int forgets = 0;
@@ -148,6 +159,42 @@ TEST_F(StartupTest, ClosingWithKillBeforeQuitStopsTheBatchAndStaysOpen) {
     EXPECT_TRUE(shell_->quit.pending);
     // The settings are written at once: the end of the batch ends the program.
     EXPECT_NE(ReadFile(SettingsFile()).find("0.4.0.3\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, ClosingWithKillBeforeQuitAndAStopAnsweredNoLeavesNothingPending) {
+    InstallTools();
+    Start();
+    struct Case {
+        bool compressionAnswer;
+        bool batchAnswer;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(std::to_string(c.compressionAnswer) + std::to_string(c.batchAnswer));
+        FakeJobs jobs;
+        jobs.compressing = true;
+        jobs.batching = true;
+        jobs.compressionAnswer = c.compressionAnswer;
+        jobs.batchAnswer = c.batchAnswer;
+        Main().SetJobControl(&jobs, &shell_->quit);
+        shell_->quit.pending = false;
+        EXPECT_FALSE(Main().close());
+        EXPECT_TRUE(Main().isVisible());
+        EXPECT_EQ(jobs.compressionStops, 1);
+        EXPECT_EQ(jobs.batchStops, 1);
+        EXPECT_FALSE(shell_->quit.pending) << "the program would end with the stopped work";
+    }
+}
+
+TEST_F(StartupTest, ClosingWithKillBeforeQuitClosesWhenTheStoppedWorkHasAlreadyEnded) {
+    InstallTools();
+    Start();
+    FakeJobs jobs;
+    jobs.compressing = true;
+    jobs.stopEnds = true;  // it ended while the user was being asked
+    Main().SetJobControl(&jobs, &shell_->quit);
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(jobs.compressionStops, 1);
+    EXPECT_FALSE(shell_->quit.pending);
 }
 
 TEST_F(StartupTest, ClosingWithoutKillBeforeQuitLeavesRunningJobsAndCloses) {

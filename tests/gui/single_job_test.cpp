@@ -319,6 +319,30 @@ TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
     EXPECT_TRUE(fs::exists(donePath)) << "the tool did not finish once the program had closed";
 }
 
+TEST_F(SingleJobTest, ClosingDuringAJobAndAnsweringNoToTheStopKeepsTheProgram) {
+    ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\nexec sleep 30\n");
+    const IsoImage image = SmallImage("game.iso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", data_.File("game.cso"));
+    Tick("CB_Options_ConfirmeStopOperation", true);
+    Tick("CB_Options_KillBeforeQuit", true);
+    SingleJobPage& page = Jobs().Compression();
+    RunJob(
+        page, [&] { page.Go(); },
+        [&] {
+            dialogs_.answer = kResultNo;
+            EXPECT_FALSE(Main().close());
+            EXPECT_FALSE(shell_->quit.pending);
+            EXPECT_EQ(page.Job()->state.load(), kStateRunning);
+            // Stopped later from its page, the job's end leaves the program be.
+            dialogs_.answer = kResultYes;
+            page.Stop();
+        });
+    EXPECT_EQ(dialogs_.messages,
+              (std::vector<std::string>{CatalogueText(44), CatalogueText(44), CatalogueText(36)}));
+    EXPECT_TRUE(system_.calls.empty()) << system_.calls.front();
+}
+
 TEST_F(SingleJobTest, HotKeysPressTheButtonsOfThePageShown) {
     ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\nexec sleep 30\n");
     const IsoImage image = SmallImage("game.iso");
