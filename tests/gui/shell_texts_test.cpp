@@ -1,6 +1,7 @@
 // The interface texts: every fed control shows its slot in the Debug
 // language, the fixed selections come back, the credits are laid out, and
 // the reading order switches.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -238,6 +239,12 @@ TEST_F(TextsTest, RightToLeftTurnsChoicesAndKeepsPathsLeftToRight) {
     EXPECT_EQ(Control<QComboBox>("CB_Options_LettrePSP")->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(Control<QLineEdit>("LE_Comp_Input")->layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(shell_->F_Langue->CB_AskMe()->layoutDirection(), Qt::RightToLeft);
+    // The batch's list and grid show paths: they stay left to right inside
+    // their turned groups; the chooser's own list turns with its drop-down.
+    EXPECT_EQ(Control<QGroupBox>("GB_Lots_Fichiers")->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Control<QWidget>("CLB_Lots_Fichiers")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Control<QWidget>("SG_Lots_Resultats")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(shell_->F_Langue->CB_Langue()->view()->layoutDirection(), Qt::RightToLeft);
     SetRightToLeft(false);
     EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::LeftToRight);
 }

@@ -1,6 +1,7 @@
 #include "i18n/widgets/apply_texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -486,6 +487,16 @@ void WidenToHeaders(QObject* target) {
     }
 }
 
+// A drop-down's own list follows the drop-down.
+bool InsideCombo(const QWidget& widget) {
+    for (const QWidget* up = widget.parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void SetShellWindows(const ShellWindows& windows) {
@@ -582,6 +593,14 @@ void SetRightToLeft(bool on) {
             } else if (widget->inherits("QCheckBox") ||
                        qobject_cast<QGroupBox*>(widget) != nullptr) {
                 widget->setLayoutDirection(reading);
+            }
+        }
+        // Lists and grids keep their reading order, which a turned group
+        // around them would otherwise hand down: they show paths, and a
+        // path read right to left puts its leading "/" at its end.
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (!InsideCombo(*view)) {
+                view->setLayoutDirection(Qt::LeftToRight);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QListView>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QThread>
@@ -25,6 +26,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/shell.h"
+#include "batch/batch_list.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
 #include "batch/widgets/U_wait.h"
@@ -124,6 +126,10 @@ int main(int argc, char** argv) {
         chooser.CB_Langue()->hidePopup();
     }
     chooser.Button1Click();
+    // A few files in the batch list, to show how paths read.
+    if (auto* list = qobject_cast<ostrel::BatchList*>(mainForm.Controls().batch.files->model())) {
+        list->Append({"/home/user/isos/Game One.iso", "/home/user/isos/b.cso"});
+    }
 
     for (const int language : languages) {
         const QString tag = QString("%1").arg(language, 2, 10, QChar('0'));
