@@ -134,6 +134,20 @@ TEST_F(PspOptionsTest, TheChooserListsSixVolumesAndTakesTheOneClicked) {
     EXPECT_EQ(PspFolder(), Q(roots[2] + "/ISO/"));
 }
 
+TEST_F(PspOptionsTest, AChooserWiderThanTheScreenNarrowsItsMountPoints) {
+    const std::string root = Stick(std::string(150, 'w'));
+    OpenDropDown();
+    ASSERT_TRUE(Chooser().isVisible());
+    const QRect screen = O().pspDrive->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(Chooser().frameGeometry()));
+    EXPECT_EQ(Grid()->item(1, 0)->text(), Q(root));
+    EXPECT_LT(Grid()->columnWidth(0), Grid()->fontMetrics().horizontalAdvance(Q(root)));
+    // The other columns keep their room.
+    EXPECT_GE(Grid()->columnWidth(4), Grid()->fontMetrics().horizontalAdvance("Removable Disk"));
+    ClickGridRow(1);
+    EXPECT_EQ(PspFolder(), Q(root + "/ISO/"));
+}
+
 TEST_F(PspOptionsTest, AClickElsewhereClosesTheChooser) {
     Stick("a");
     OpenDropDown();

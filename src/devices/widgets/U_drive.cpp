@@ -19,9 +19,13 @@ namespace {
 
 constexpr int kRowHeight = 18;
 constexpr int kShownDrives = 5;
+// The mount point column gives way to keep the chooser on the screen, down
+// to this width.
+constexpr int kNarrowestPathColumn = 60;
 
 // Paints the cells: the header row and the volumes in their colours, the
 // selected volume highlighted, text on one line 4 pixels in from each side.
+// A mount point too long for its cell keeps its start and its end.
 class DriveCellDelegate : public QStyledItemDelegate {
   public:
     explicit DriveCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -42,8 +46,10 @@ class DriveCellDelegate : public QStyledItemDelegate {
         painter->setPen(selected ? palette.color(QPalette::HighlightedText)
                                  : palette.color(QPalette::Text));
         const QRect inner = option.rect.adjusted(4, 0, -4, 0);
-        painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width()));
+        painter->drawText(
+            inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            option.fontMetrics.elidedText(
+                text, index.column() == 0 ? Qt::ElideMiddle : Qt::ElideRight, inner.width()));
     }
 };
 
@@ -133,6 +139,7 @@ void TF_Drive::PopUpUnder(const QWidget& anchor) {
     // Kept on the screen: long mount points make a wide table.
     if (const QScreen* screen = anchor.screen()) {
         const QRect room = screen->availableGeometry();
+        FitWidth(room.width());
         place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - width())));
         if (place.y() + height() > room.bottom() + 1) {
             place.setY(std::max(room.top(), anchor.mapToGlobal(QPoint(0, 0)).y() - height()));
@@ -143,6 +150,21 @@ void TF_Drive::PopUpUnder(const QWidget& anchor) {
     raise();
     activateWindow();
     grid_->setFocus();
+}
+
+void TF_Drive::FitWidth(int roomWidth) {
+    const int excess = width() - roomWidth;
+    if (excess <= 0) {
+        return;
+    }
+    const int path = grid_->columnWidth(0);
+    const int narrowed = std::max(kNarrowestPathColumn, path - excess);
+    if (narrowed >= path) {
+        return;
+    }
+    grid_->setColumnWidth(0, narrowed);
+    grid_->setFixedWidth(grid_->width() - (path - narrowed));
+    adjustSize();
 }
 
 void TF_Drive::Choose(int gridRow) {

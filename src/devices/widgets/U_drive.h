@@ -29,7 +29,7 @@ class TF_Drive : public QDialog {
     void SetColours(QColor background, QColor header);
     // Shows the chooser with its top-left corner at the bottom-left corner
     // of `anchor`, moved left or above it as far as it takes to stay on the
-    // screen.
+    // screen. A chooser wider than the screen narrows its mount points.
     void PopUpUnder(const QWidget& anchor);
 
   signals:
@@ -41,6 +41,7 @@ class TF_Drive : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void FitWidth(int roomWidth);
     void Choose(int gridRow);
 
     QTableWidget* grid_;
