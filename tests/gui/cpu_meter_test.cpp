@@ -50,7 +50,9 @@ TEST_F(MeterTest, FirstTickReadsZeroLaterTicksTheBusyToolsLoad) {
     meter_.Follow(MeterSlot::kA, *job);
     EXPECT_EQ(meter_.Caption(2)->text(), "CSO");
     EXPECT_EQ(meter_.Gauge(2)->toolTip(), "/games/game.iso");
+    meter_.Caption(2)->setText("SIP");  // as a change of language writes it
     meter_.TimerVUTimer();
+    EXPECT_EQ(meter_.Caption(2)->text(), "CSO") << "the tick puts the job's caption back";
     EXPECT_EQ(meter_.Gauge(1)->Progress(), 0);
     EXPECT_EQ(meter_.Gauge(2)->Progress(), 0);
     // Its share of all processors, and the machine's load.

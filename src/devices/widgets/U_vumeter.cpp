@@ -121,15 +121,16 @@ void TF_VUMeter::ShowNearPointer() {
 }
 
 void TF_VUMeter::TimerVUTimer() {
+    // The slots' captions again: a change of language writes the idle
+    // process's caption over a job's.
+    ShowSlot(MeterSlot::kA);
+    ShowSlot(MeterSlot::kB);
     const int processors = ProcessorCount();
     Gauge(1)->SetProgress(totalSampler_.TotalCpuLoad());
     Gauge(2)->SetProgress(ToolLoad(slotASampler_, slotA_, processors));
     // Slot B's sampler reads at every tick, also while its gauge is hidden,
     // so that its previous value stays current.
-    const int slotBLoad = ToolLoad(slotBSampler_, slotB_, processors);
-    Gauge(3)->setVisible(slotB_ != nullptr);
-    Caption(3)->setVisible(slotB_ != nullptr);
-    Gauge(3)->SetProgress(slotBLoad);
+    Gauge(3)->SetProgress(ToolLoad(slotBSampler_, slotB_, processors));
 }
 
 void TF_VUMeter::showEvent(QShowEvent* event) {
