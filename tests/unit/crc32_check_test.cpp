@@ -130,7 +130,7 @@ TEST_F(Crc32CheckTest, ALongFileShowsHowMuchTheToolHasRead) {
     const std::string file = dir_.Write("big.iso", std::string(1'000'000, 'x'));
     const std::string tool =
         dir_.Write("slow-crc32", "#!/bin/sh\nexec '" + kFakeTool +
-                                     "' read \"$1\" 600000 sleep 1500 line 1234ABCD\n");
+                                     "' read \"$1\" 600000 sleep 700 line 1234ABCD\n");
     std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
     Shown shown;
     T_CRC32 check(tool, file, shown.Sink());
