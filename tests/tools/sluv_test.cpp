@@ -29,17 +29,19 @@ std::string Marked(const std::string& path) {
     return "\"?" + path + "?\"";
 }
 
-// A relay started with its output in a pipe.
+// A relay started with its output in a pipe; `launcher` (a program and its
+// arguments) becomes the relay, when given.
 class RelayRun {
   public:
     RelayRun(const std::string& priorityClass, const std::string& command,
-             std::vector<int> blockedSignals = {}) {
+             std::vector<int> blockedSignals = {}, std::vector<std::string> launcher = {}) {
         auto pipe = MakePipe();
         EXPECT_TRUE(pipe.has_value());
         SpawnOptions options;
         options.outputFd = pipe->write.get();
         options.blockedSignals = std::move(blockedSignals);
-        const std::vector<std::string> argv{kRelay, priorityClass, command};
+        std::vector<std::string> argv = std::move(launcher);
+        argv.insert(argv.end(), {kRelay, priorityClass, command});
         std::string error;
         auto spawned = SpawnProcess(argv, options, &error);
         EXPECT_TRUE(spawned.has_value()) << error;
@@ -156,6 +158,18 @@ TEST(Sluv, AStopSentAsTheRelayStartsEndsWith16) {
         EXPECT_EQ(run.Finish(), 16);
         EXPECT_EQ(run.output().substr(0, 2), "P:") << "the job still learns its tool";
     }
+}
+
+TEST(Sluv, AStopAlreadyPendingWhenTheRelayBeginsKeepsTheToolFromRunning) {
+    // The Stop is made to wait, blocked, before the relay's first instruction:
+    // the earliest Stop there can be, with no race about when it lands.
+    test::TempDir dir;
+    const std::string pidFile = dir.File("pid");
+    RelayRun run("32", Quoted(kFakeTool) + " pidfile " + Marked(pidFile) + " hang",
+                 {SIGTERM, SIGINT, SIGHUP}, {kFakeTool, "raise", std::to_string(SIGTERM), "exec"});
+    EXPECT_EQ(run.Finish(), 16);
+    EXPECT_EQ(run.output().substr(0, 2), "P:") << "the job still learns its tool";
+    EXPECT_FALSE(std::filesystem::exists(pidFile)) << "the tool ran";
 }
 
 TEST(Sluv, OutlivesItsProgramAndTheToolFinishesWithNobodyReading) {

@@ -10,6 +10,8 @@
 //   read FILE N        reads the first N bytes of FILE (a tool at work)
 //   hang               waits until a signal ends it
 //   kill-self SIG      ends itself by signal number SIG
+//   raise SIG          sends itself signal SIG and goes on (a blocked signal
+//                      stays pending, also across exec)
 //   exit N             ends with code N
 //   exec PROGRAM ARG...  becomes PROGRAM (a stand-in terminal emulator)
 //   spawn PROGRAM ARG... starts PROGRAM 200 ms later in a child left behind
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
         } else if (step == "kill-self") {
             kill(getpid(), std::stoi(arg(++i)));
             Sleep(10000);
+        } else if (step == "raise") {
+            kill(getpid(), std::stoi(arg(++i)));
         } else if (step == "exec") {
             execv(arg(i + 1).c_str(), argv + i + 1);
             Print("fake-tool: cannot exec\n");
