@@ -128,6 +128,7 @@ QGroupBox* CisoGroup(QWidget* tab, OptionsPageControls& c) {
         skeldaOnly << label;
         if (r == 2) {
             auto* cell = new QHBoxLayout;
+            cell->setSpacing(6);  // its own: the grid's spacings differ, so none is handed down
             cell->addWidget(label);
             auto* extensions = new QLineEdit(group);
             extensions->setObjectName("E_Options_Ciso_Ext");

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -254,6 +255,50 @@ class CaptionFitTest : public ShellTest {
         Check(widget, text, widget.geometry().bottom() + 1, parent->height());
     }
 
+    // Where a caption's text can be: its box, less the empty lines that a
+    // caption ending in line feeds keeps at its foot.
+    static QRect InkBox(const QWidget& widget) {
+        QRect box = widget.geometry();
+        if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+            QString text = label->text();
+            while (text.endsWith('\n')) {
+                text.chop(1);
+                box.setHeight(box.height() - label->fontMetrics().height());
+            }
+        }
+        return box;
+    }
+
+    // Two captions placed over each other hide each other.
+    void CheckNoOverlaps(const QWidget& window) {
+        std::map<const QWidget*, std::vector<const QWidget*>> byParent;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const QString text = label != nullptr    ? label->text()
+                                 : button != nullptr ? button->text()
+                                                     : QString();
+            if (!text.trimmed().isEmpty() && widget->isVisibleTo(&window)) {
+                byParent[widget->parentWidget()].push_back(widget);
+            }
+        }
+        for (const auto& [parent, captions] : byParent) {
+            for (size_t i = 0; i < captions.size(); ++i) {
+                for (size_t j = i + 1; j < captions.size(); ++j) {
+                    const QRect both = InkBox(*captions[i]) & InkBox(*captions[j]);
+                    // Lines set closer than their fonts' full height (the
+                    // credits) touch only with their empty leading.
+                    const int lower = std::min(captions[i]->height(), captions[j]->height());
+                    if (both.height() * 3 > lower && both.width() > 0 &&
+                        reported_.insert({language_, captions[i], captions[j]->objectName()})
+                            .second) {
+                        Fail(*captions[i], "over " + captions[j]->objectName(), both.width(), 0);
+                    }
+                }
+            }
+        }
+    }
+
     // Every visible control of `window` as it is laid out now.
     void CheckWindow(QWidget& window) {
         // A caption change asks for a new layout, which may grow the window,
@@ -280,6 +325,7 @@ class CaptionFitTest : public ShellTest {
                 CheckHeaderRow(*grid);
             }
         }
+        CheckNoOverlaps(window);
         const QSize needs = window.minimumSizeHint();
         if (needs.width() > kSmallScreen.width() || needs.height() > kSmallScreen.height()) {
             failures_.push_back(QString("%1 window %2 needs %3 x %4 px")
