@@ -3,7 +3,11 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "codec_test_support.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -11,6 +15,11 @@ namespace ostrel::test {
 namespace {
 
 const std::string kCrc32 = OSTREL_TEST_TOOL_DIR "/crc32";
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::string Hex(unsigned long crc) {
     char text[16];
@@ -64,7 +73,101 @@ TEST(Crc32Tool, AFileThatCannotBeReadGivesAClearLine) {
     }
     const ToolRun usage = RunTool(kCrc32, {});
     EXPECT_EQ(usage.exitCode, 2);
-    EXPECT_EQ(usage.output, "Usage: crc32 FILE [KEY]\n");
+    EXPECT_EQ(usage.output, "Usage: crc32 FILE [KEY]\n       crc32 --decoded FILE\n");
+}
+
+// The image a container holds, read back through our decoders: the check the
+// program runs before it deletes an input.
+class Crc32DecodedTool : public ::testing::Test {
+  protected:
+    Crc32DecodedTool() {
+        // Several chunks of every decoder, and a short last block.
+        image_ = GameLikeBytes(3 * 1024 * 1024 + 2048 * 5 + 100);
+        iso_ = temp_.Write("game.iso", image_);
+    }
+
+    std::string Pack(const std::string& tool, const std::vector<std::string>& args,
+                     const std::string& output) {
+        const ToolRun run = RunTool(ToolPath(tool), args);
+        EXPECT_EQ(run.exitCode, 0) << tool << ": " << run.output;
+        return output;
+    }
+
+    const TempDir temp_;
+    std::string image_;
+    std::string iso_;
+};
+
+TEST_F(Crc32DecodedTool, GivesTheCrcOfTheImageEveryFormatHolds) {
+    const std::string expected = Hex(
+        crc32(0, reinterpret_cast<const Bytef*>(image_.data()), static_cast<uInt>(image_.size())));
+    const std::string cso = temp_.File("game.cso");
+    const std::string dax = temp_.File("game.dax");
+    const std::string jso = temp_.File("game.jso");
+    const std::string jsoZlib = temp_.File("zlib.jso");
+    const std::vector<std::string> containers = {
+        Pack("ciso", {"9", iso_, cso}, cso),
+        Pack("daxcr", {"-l9", iso_, dax}, dax),
+        Pack("jiso",
+             {"-c", "-l9", "-a", "lzo", "-b", "4096", "-B", "-t", "1.0", "-i", iso_, "-o", jso},
+             jso),
+        Pack("jiso",
+             {"-c", "-l9", "-a", "zlib", "-b", "2048", "-t", "0.9", "-i", iso_, "-o", jsoZlib},
+             jsoZlib),
+    };
+    const int files = FileCount(temp_.path());
+    for (const std::string& container : containers) {
+        const ToolRun run = RunTool(kCrc32, {"--decoded", container});
+        EXPECT_EQ(run.exitCode, 0) << container << ": " << run.output;
+        EXPECT_EQ(run.output, expected) << container;
+    }
+    // Nothing is written beside the containers, not even for a moment's use.
+    EXPECT_EQ(FileCount(temp_.path()), files);
+}
+
+TEST_F(Crc32DecodedTool, ADamagedFileNeverGivesTheImagesCrc) {
+    const std::string expected = Hex(
+        crc32(0, reinterpret_cast<const Bytef*>(image_.data()), static_cast<uInt>(image_.size())));
+    const std::string cso =
+        Pack("ciso", {"9", iso_, temp_.File("game.cso")}, temp_.File("game.cso"));
+    const std::string bytes = ReadBytes(cso);
+    // A stored block carries no check of its own, so the decoder may pass it:
+    // only the checksum tells. A flip inside deflated data may fail outright.
+    for (const std::size_t at : {bytes.size() / 2, bytes.size() / 3, bytes.size() - 10}) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+        const std::string path = temp_.Write("damaged.cso", damaged);
+        const ToolRun run = RunTool(kCrc32, {"--decoded", path});
+        if (run.exitCode == 0) {
+            EXPECT_NE(run.output, expected) << "a flip at " << at;
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.output.rfind("Cannot decode " + path + ": damaged CSO file", 0), 0u)
+                << run.output;
+        }
+    }
+}
+
+TEST_F(Crc32DecodedTool, AFileThatIsNoContainerIsRefusedWithItsReason) {
+    const std::string cso =
+        Pack("ciso", {"9", iso_, temp_.File("game.cso")}, temp_.File("game.cso"));
+    const std::string truncated = temp_.Write("truncated.cso", ReadBytes(cso).substr(0, 4096));
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {truncated, "truncated"},
+        {iso_, "not a CSO, DAX or JSO file"},
+        {temp_.Write("short.dax", "DA"), "not a CSO, DAX or JSO file"},
+        {temp_.File("missing.cso"), "No such file or directory"},
+        {temp_.path(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(kCrc32, {"--decoded", c.path});
+        EXPECT_EQ(run.exitCode, 1) << c.path;
+        EXPECT_EQ(run.output.rfind("Cannot decode " + c.path + ": ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+    }
 }
 
 }  // namespace

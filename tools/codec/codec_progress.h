@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 namespace ostrel::codec {
 
@@ -31,11 +32,17 @@ struct CodecSummary {
     std::uint64_t output_bytes = 0;
 };
 
+// Receives a decoded image piece by piece, in order, on the caller's thread.
+using ImageSink = std::function<void(std::span<const std::uint8_t>)>;
+
 // Options every decoder takes.
 struct DecodeOptions {
     unsigned threads = 0;  // 0: every core
     ProgressCallback progress;
     const std::atomic<bool>* cancel = nullptr;  // set: stop, remove the output, CodecError
+    // Set: the image goes here instead of into a file, and the output path is
+    // not used (reading a container back for its checksum writes nothing).
+    ImageSink sink;
 };
 
 }  // namespace ostrel::codec

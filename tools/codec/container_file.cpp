@@ -30,7 +30,41 @@ CodecSummary CommitContainer(OutputFile& output, std::span<const std::uint8_t> h
     return summary;
 }
 
-CodecSummary CommitDecoded(OutputFile& output, std::uint64_t container_size, std::uint64_t blocks,
+DecodedImage::DecodedImage(const std::string& path, const InputFile& input,
+                           const DecodeOptions& options) {
+    if (options.sink) {
+        sink_ = &options.sink;
+    } else {
+        file_.emplace(path, input);
+    }
+}
+
+void DecodedImage::Reserve(std::uint64_t size) {
+    if (file_) {
+        file_->Reserve(size);
+    }
+    size_ = size;
+}
+
+void DecodedImage::WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const {
+    if (file_) {
+        file_->WriteWithin(offset, data);
+    }
+}
+
+void DecodedImage::Consume(std::span<const std::uint8_t> data) const {
+    if (sink_ != nullptr) {
+        (*sink_)(data);
+    }
+}
+
+void DecodedImage::Commit() {
+    if (file_) {
+        file_->Commit();
+    }
+}
+
+CodecSummary CommitDecoded(DecodedImage& output, std::uint64_t container_size, std::uint64_t blocks,
                            const ProgressCallback& progress) {
     if (progress && blocks == 0) {
         progress({container_size, container_size, 0});

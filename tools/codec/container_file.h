@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +39,30 @@ CodecSummary CommitContainer(OutputFile& output, std::span<const std::uint8_t> h
                              std::uint64_t image_size, std::uint64_t blocks,
                              const ProgressCallback& progress);
 
+// Where a decoder puts the image: the output file, or nothing at all when the
+// caller takes the image through DecodeOptions::sink. The decoders' workers
+// write their parts with WriteWithin; the sink sees them in order.
+class DecodedImage {
+  public:
+    DecodedImage(const std::string& path, const InputFile& input, const DecodeOptions& options);
+
+    void Reserve(std::uint64_t size);
+    // Any thread; nothing happens without a file.
+    void WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const;
+    // The ordered stage: hands `data` to the sink, if there is one.
+    void Consume(std::span<const std::uint8_t> data) const;
+    std::uint64_t size() const { return size_; }
+    void Commit();
+
+  private:
+    std::optional<OutputFile> file_;
+    const ImageSink* sink_ = nullptr;
+    std::uint64_t size_ = 0;
+};
+
 // The decoders' last step: an image without blocks still reports its 100 %
 // once, then the decoded image becomes final.
-CodecSummary CommitDecoded(OutputFile& output, std::uint64_t container_size, std::uint64_t blocks,
+CodecSummary CommitDecoded(DecodedImage& output, std::uint64_t container_size, std::uint64_t blocks,
                            const ProgressCallback& progress);
 
 }  // namespace ostrel::codec

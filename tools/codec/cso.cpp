@@ -181,7 +181,7 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     const std::uint64_t align = index.Alignment();
     const std::uint64_t max_stored = index.MaxStored();
 
-    OutputFile output(iso_path, input);
+    DecodedImage output(iso_path, input, options);
     output.Reserve(size);
     // Chunks of about 256 KB of image whatever the block size, so that large
     // blocks do not multiply the memory held.
@@ -233,6 +233,7 @@ CodecSummary DecompressCso(const std::string& cso_path, const std::string& iso_p
     };
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {
+        output.Consume(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
             options.progress(

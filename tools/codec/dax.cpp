@@ -257,7 +257,7 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
             std::max(longest_span, std::uint64_t{offsets[last]} + lengths[last] - offsets[first]);
     }
 
-    OutputFile output(iso_path, input);
+    DecodedImage output(iso_path, input, options);
     output.Reserve(size);
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kFramesPerChunk;
@@ -300,6 +300,7 @@ CodecSummary DecompressDax(const std::string& dax_path, const std::string& iso_p
     };
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {
+        output.Consume(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
             options.progress({chunk.sizes[0], file_size, done});

@@ -165,7 +165,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
     const std::vector<std::uint32_t>& offsets = index.offsets;
     const bool check_md5 = index.HasMd5();
 
-    OutputFile output(iso_path, input);
+    DecodedImage output(iso_path, input, options);
     output.Reserve(size);
     const std::uint32_t per_chunk = kChunkBytes / block;
     auto prepare = [&](Chunk& chunk) {
@@ -222,6 +222,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
         if (check_md5) {
             md5_update(&md5, chunk.output.size(), chunk.output.data());
         }
+        output.Consume(chunk.output);
         done += chunk.output.size();
         if (options.progress) {
             options.progress(
