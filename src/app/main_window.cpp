@@ -14,6 +14,7 @@
 
 #include "app/choice_lists.h"
 #include "app/job_control.h"
+#include "app/own_settings_controls.h"
 #include "app/pages.h"
 #include "app/skin_tab.h"
 #include "engine/tool_set.h"
@@ -135,6 +136,12 @@ void TF_MainForm::showEvent(QShowEvent* event) {
     }
 }
 
+void TF_MainForm::SaveAllSettings() {
+    CaptureSettings(*this);
+    SaveSettings();
+    SaveOwnSettings(CaptureOwnSettings(controls_));
+}
+
 bool TF_MainForm::FormClose() {
     if (terminating_) {
         return true;
@@ -162,16 +169,14 @@ bool TF_MainForm::FormClose() {
             quit_->pending = stopped && !keptRunning && jobs_->EndsToCome();
             mayClose = !keptRunning && !quit_->pending;
         }
-        CaptureSettings(*this);
-        SaveSettings();
+        SaveAllSettings();
         // The credits stay on the page while the window stays open.
         if (mayClose) {
             credits_->Free();
         }
         return mayClose;
     }
-    CaptureSettings(*this);
-    SaveSettings();
+    SaveAllSettings();
     if (jobs_ != nullptr) {
         jobs_->LeaveJobsRunning();
         jobs_->ForgetBatch();

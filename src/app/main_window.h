@@ -67,6 +67,8 @@ class TF_MainForm : public QMainWindow {
   private:
     // What the close does; true when the window may close now.
     bool FormClose();
+    // vorn.ini and our own settings file, from the controls.
+    void SaveAllSettings();
 
     MainFormControls controls_;
     std::unique_ptr<CreditLabels> credits_;

@@ -180,6 +180,8 @@ CompressionPageControls BuildCompressionPage(QWidget* page) {
     AddJobChoices(grid, 3, options, "Comp", job);
     auto* checks = new QGridLayout;
     AddJobChecks(checks, 0, options, "Comp", job);
+    c.verify = MakeCheck(options, "CB_Comp_Verifier", false);
+    checks->addWidget(c.verify, 2, 0, 1, 2);
     grid->addLayout(checks, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(6, 1);

@@ -90,6 +90,7 @@ struct CompressionPageControls {
     QLabel* size = nullptr;           // L_Comp_Taille
     QLabel* phase = nullptr;          // L_Comp_DAX_Log
     QLabel* status = nullptr;         // L_Comp_Etat
+    QCheckBox* verify = nullptr;      // CB_Comp_Verifier: read the output back at the end
 };
 
 struct DecompressionPageControls {

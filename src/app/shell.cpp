@@ -12,6 +12,7 @@
 #include "app/job_pages.h"
 #include "app/main_window.h"
 #include "app/options_page.h"
+#include "app/own_settings_controls.h"
 #include "app/path_fields.h"
 #include "app/periphery.h"
 #include "app/psp_options.h"
@@ -180,6 +181,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     if (LoadSettings()) {
         ApplySettings(mainForm);
     }
+    ApplyOwnSettings(LoadOwnSettings(), controls);
     // Applied again: the fixed selections of the texts win over the settings.
     ApplyTexts();
     if (!shell->terminating) {

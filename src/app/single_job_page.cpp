@@ -15,12 +15,14 @@
 #include "devices/widgets/U_vumeter.h"
 #include "devices/widgets/psp_copy.h"
 #include "engine/T_lanceconsole.h"
+#include "engine/background_verification.h"
 #include "engine/completion_actions.h"
 #include "engine/file_deletion.h"
 #include "engine/job_preparation.h"
 #include "engine/job_result.h"
 #include "engine/size_format.h"
 #include "engine/ui_bridge.h"
+#include "engine/verification_text.h"
 #include "engine/widgets/U_resultats.h"
 #include "engine/widgets/control_targets.h"
 #include "i18n/catalogue.h"
@@ -92,6 +94,8 @@ SingleJobPage::SingleJobPage(QWidget& mainForm, MainFormControls& controls, bool
 }
 
 SingleJobPage::~SingleJobPage() {
+    // A check still reading the output back ends unanswered: nothing is deleted.
+    check_.reset();
     // A job still running when the window goes: its runner ends it (unless
     // told to leave it running) while the displays it may still be updating
     // are alive; its end handling is not run.
@@ -428,11 +432,14 @@ void SingleJobPage::FinishSingleJob() {
             ReportFailure(listing);
         } else if (listing) {
             FinishArchiveListing();
-        } else {
-            FinishConversion(endTime);
+        } else if (!FinishConversion(endTime)) {
+            return;  // the check answers later
         }
     }
+    EndJobHandling();
+}
 
+void SingleJobPage::EndJobHandling() {
     ShowGoBusy(false);
     QApplication::processEvents();
     DropJob();
@@ -484,17 +491,44 @@ void SingleJobPage::FinishArchiveListing() {
     }
 }
 
-void SingleJobPage::FinishConversion(int64_t endTime) {
+bool SingleJobPage::FinishConversion(int64_t endTime) {
+    // The input goes only once its output has been read back and found
+    // equal; the Compression page's box asks for the same check alone.
+    const bool wanted = page_.deleteInput->isChecked() ||
+                        (compression_ != nullptr && compression_->verify->isChecked());
+    if (!wanted || !CanVerify(job_->formatCode)) {
+        CompleteConversion(endTime, nullptr);
+        return true;
+    }
+    SetLabel(page_.remaining, CatalogueText(Msg::kVerifying));
+    check_ = std::make_unique<BackgroundVerification>(
+        *this,
+        VerificationOrder{job_->inputPath, job_->outputPath, job_->formatCode, job_->direction},
+        [this, endTime](const VerificationResult& result) {
+            check_.reset();
+            CompleteConversion(endTime, &result);
+            EndJobHandling();
+        });
+    return false;
+}
+
+void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult* check) {
     const int64_t inputSize = GetFileSize64(job_->inputPath);
     const int64_t outputSize = GetFileSize64(job_->outputPath);
     const JobOptions options = ReadJobOptions(controls_.options);
-    if (page_.sendToPsp->isChecked()) {
+    // An output that is not the input's image is a failed conversion: it goes
+    // nowhere, the input stays and no completion action follows.
+    const bool failed = check != nullptr && check->verdict != Verdict::kVerified;
+    const bool deleting = page_.deleteInput->isChecked();
+    if (!failed && page_.sendToPsp->isChecked()) {
         CopyToPsp(job_->outputPath, options.pspIsoFolder, &form_);
     }
-    if (page_.deleteInput->isChecked()) {
+    if (!failed && deleting) {
         DeleteFileWithRetry(job_->inputPath, options.deleteForGood, options.confirmDelete);
     }
-    RunCompletionAction(page_.after->currentIndex(), options.forceShutdown);
+    if (!failed) {
+        RunCompletionAction(page_.after->currentIndex(), options.forceShutdown);
+    }
     const int64_t elapsed = endTime - job_->startTime;
     SetLabel(page_.remaining, ElapsedText(elapsed));
     const double ratio = ResultRatio(job_->direction, inputSize, outputSize);
@@ -506,10 +540,15 @@ void SingleJobPage::FinishConversion(int64_t endTime) {
         return;  // the program is ending: the result window would close at once
     }
     if (windows_.results != nullptr) {
-        ShowResultsWindow(*windows_.results,
-                          CatalogueText(compression_ != nullptr ? Msg::kCompressionResults
-                                                                : Msg::kDecompressionResults),
-                          ResultValues(inputSize, outputSize, ratio, elapsed), form_.window());
+        std::string names = CatalogueText(compression_ != nullptr ? Msg::kCompressionResults
+                                                                  : Msg::kDecompressionResults);
+        std::string values = ResultValues(inputSize, outputSize, ratio, elapsed);
+        if (check != nullptr) {
+            const VerificationLines lines = VerificationResultLines(*check, deleting);
+            names += lines.names;
+            values += lines.values;
+        }
+        ShowResultsWindow(*windows_.results, names, values, form_.window());
     }
 }
 

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app/page_controls.h"
+#include "engine/conversion_check.h"
 #include "engine/tache.h"
 
 class QWidget;
 
 namespace ostrel {
 
+class BackgroundVerification;
 class LanceConsole;
 struct QuitRequest;
 class TF_Results;
@@ -58,6 +60,8 @@ class SingleJobPage : public QObject {
 
     // Running or paused.
     bool Active() const;
+    // The job's tool has ended and its output is being read back.
+    bool Verifying() const { return check_ != nullptr; }
     tache* Job() const { return job_.get(); }
     LanceConsole* Runner() const { return runner_.get(); }
 
@@ -77,7 +81,11 @@ class SingleJobPage : public QObject {
     void FinishSingleJob();
     void ReportFailure(bool listing);
     void FinishArchiveListing();
-    void FinishConversion(int64_t endTime);
+    // False when the output is being read back first: the handling goes on
+    // in CompleteConversion once the check has answered.
+    bool FinishConversion(int64_t endTime);
+    void CompleteConversion(int64_t endTime, const VerificationResult* check);
+    void EndJobHandling();
     void SetPauseButtonLook(bool pause);
     void SetButtonsForJob(bool running, bool withPauseAndStop);
     void BindDisplays(tache& job);
@@ -101,6 +109,8 @@ class SingleJobPage : public QObject {
     // What the job shows its progress on, owned here and lent to the job (and
     // through it to the runner) for the job's life.
     std::unique_ptr<Displays> displays_;
+    // The check of a finished conversion, while it runs.
+    std::unique_ptr<BackgroundVerification> check_;
     bool pauseAndStopBound_ = false;
 };
 

@@ -23,6 +23,16 @@ inline constexpr int kFileLocked = 270;  // %s: the path
 inline constexpr int kCommandLineTooLong = 300;
 inline constexpr int kMarkerInPath = 301;
 
+// Reading a finished conversion back
+inline constexpr int kVerifyWhenCompleted = 12;  // the Compression page's check box
+inline constexpr int kVerification = 380;        // the result window's name of the check
+inline constexpr int kVerified = 381;            // %s: "<input CRC> = <output CRC>"
+inline constexpr int kVerifyMismatch = 382;      // %s: "<input CRC> ≠ <output CRC>"
+inline constexpr int kVerifyFailed = 383;        // could not be read back
+inline constexpr int kInputKept = 384;           // a deletion held back by the check
+inline constexpr int kVerifying = 385;           // while the check runs
+inline constexpr int kNotVerifiedCell = 386;     // " Not verified ", a batch grid cell
+
 // Progress of a running job
 inline constexpr int kRemainingTime = 17;  // + the duration
 inline constexpr int kMediaInNc = 153;     // a DAX phase line: media file put in the NC area

@@ -109,6 +109,7 @@ std::vector<Handle> Handles(const MainFormControls& c) {
         {c.compression.size, "L_Comp_Taille"},
         {c.compression.phase, "L_Comp_DAX_Log"},
         {c.compression.status, "L_Comp_Etat"},
+        {c.compression.verify, "CB_Comp_Verifier"},
         {c.decompression.job.page, "TS_Decompression"},
         // Batch page.
         {c.batch.page, "TS_Lots"},

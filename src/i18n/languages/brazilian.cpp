@@ -324,6 +324,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Esta área de trabalho não consegue exibir janelas transparentes: é preciso um gerenciador de "
      "janelas com composição."},
+    // A conversion read back before its input may go.
+    {380, "Verificação"},
+    {381, "verificado (CRC32 %s)"},
+    {382, "CRC32 diferente (%s)"},
+    {383, "não foi possível verificar"},
+    {384, "O arquivo de entrada foi mantido."},
+    {385, "Verificando o arquivo de saída..."},
+    {386, " Não verificado "},
 };
 
 }  // namespace

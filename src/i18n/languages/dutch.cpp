@@ -307,6 +307,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een "
      "compositing-vensterbeheerder nodig."},
+    // A conversion read back before its input may go.
+    {380, "Controle"},
+    {381, "gecontroleerd (CRC32 %s)"},
+    {382, "CRC32 komt niet overeen (%s)"},
+    {383, "kon niet worden gecontroleerd"},
+    {384, "Het invoerbestand is bewaard."},
+    {385, "Uitvoerbestand wordt gecontroleerd..."},
+    {386, " Niet gecontroleerd "},
 };
 
 }  // namespace

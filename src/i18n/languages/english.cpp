@@ -299,6 +299,14 @@ const CatalogueEntry kTexts[] = {
     {337, "Path holds ?\""},
     // Why the transparency sliders are disabled.
     {372, "This desktop cannot show transparent windows: it needs a compositing window manager."},
+    // A conversion read back before its input may go.
+    {380, "Verification"},
+    {381, "verified (CRC32 %s)"},
+    {382, "CRC32 mismatch (%s)"},
+    {383, "could not be verified"},
+    {384, "The input file was kept."},
+    {385, "Verifying the output..."},
+    {386, " Not verified "},
 };
 
 }  // namespace

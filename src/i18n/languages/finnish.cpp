@@ -307,6 +307,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava "
      "ikkunointiohjelma."},
+    // A conversion read back before its input may go.
+    {380, "Tarkistus"},
+    {381, "tarkistettu (CRC32 %s)"},
+    {382, "CRC32 ei täsmää (%s)"},
+    {383, "tarkistus ei onnistunut"},
+    {384, "Lähdetiedosto säilytettiin."},
+    {385, "Tarkistetaan tulostiedostoa..."},
+    {386, " Ei tarkistettu "},
 };
 
 }  // namespace

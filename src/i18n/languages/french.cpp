@@ -324,6 +324,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de "
      "fenêtres composite."},
+    // A conversion read back before its input may go.
+    {380, "Vérification"},
+    {381, "vérifié (CRC32 %s)"},
+    {382, "CRC32 différent (%s)"},
+    {383, "n'a pas pu être vérifié"},
+    {384, "Le fichier source a été conservé."},
+    {385, "Vérification du fichier de sortie..."},
+    {386, " Non vérifié "},
 };
 
 }  // namespace

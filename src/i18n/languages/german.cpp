@@ -320,6 +320,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein "
      "Compositing-Fenstermanager nötig."},
+    // A conversion read back before its input may go.
+    {380, "Prüfung"},
+    {381, "geprüft (CRC32 %s)"},
+    {382, "CRC32 verschieden (%s)"},
+    {383, "konnte nicht geprüft werden"},
+    {384, "Die Eingabedatei wurde behalten."},
+    {385, "Ausgabedatei wird geprüft..."},
+    {386, " Nicht geprüft "},
 };
 
 }  // namespace

@@ -322,6 +322,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con "
      "compositing."},
+    // A conversion read back before its input may go.
+    {380, "Verifica"},
+    {381, "verificato (CRC32 %s)"},
+    {382, "CRC32 diverso (%s)"},
+    {383, "impossibile verificare"},
+    {384, "Il file di origine è stato conservato."},
+    {385, "Verifica del file di uscita..."},
+    {386, " Non verificato "},
 };
 
 }  // namespace

@@ -304,6 +304,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z "
      "kompozycją."},
+    // A conversion read back before its input may go.
+    {380, "Weryfikacja"},
+    {381, "zweryfikowano (CRC32 %s)"},
+    {382, "niezgodne CRC32 (%s)"},
+    {383, "nie udało się zweryfikować"},
+    {384, "Plik wejściowy został zachowany."},
+    {385, "Weryfikacja pliku wyjściowego..."},
+    {386, " Niezweryfikowany "},
 };
 
 }  // namespace

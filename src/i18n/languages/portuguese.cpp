@@ -322,6 +322,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor "
      "de janelas com composição."},
+    // A conversion read back before its input may go.
+    {380, "Verificação"},
+    {381, "verificado (CRC32 %s)"},
+    {382, "CRC32 diferente (%s)"},
+    {383, "não foi possível verificar"},
+    {384, "O ficheiro de entrada foi mantido."},
+    {385, "A verificar o ficheiro de saída..."},
+    {386, " Não verificado "},
 };
 
 }  // namespace

@@ -321,6 +321,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa "
      "kompozicijom."},
+    // A conversion read back before its input may go.
+    {380, "Provera"},
+    {381, "provereno (CRC32 %s)"},
+    {382, "CRC32 se ne poklapa (%s)"},
+    {383, "provera nije uspela"},
+    {384, "Ulazna datoteka je sačuvana."},
+    {385, "Provera izlazne datoteke..."},
+    {386, " Nije provereno "},
 };
 
 }  // namespace

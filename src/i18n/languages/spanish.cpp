@@ -322,6 +322,14 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Este escritorio no puede mostrar ventanas transparentes: necesita un gestor de ventanas con "
      "composición."},
+    // A conversion read back before its input may go.
+    {380, "Verificación"},
+    {381, "verificado (CRC32 %s)"},
+    {382, "CRC32 distinto (%s)"},
+    {383, "no se pudo verificar"},
+    {384, "Se ha conservado el archivo de entrada."},
+    {385, "Verificando el archivo de salida..."},
+    {386, " No verificado "},
 };
 
 }  // namespace

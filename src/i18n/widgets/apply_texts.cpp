@@ -73,6 +73,7 @@ constexpr TextLine kTextLines[] = {
     {"L_Comp_Avance", 118},
     {"CB_Comp_Veille", 10},
     {"CB_Comp_Suppr", 11},
+    {"CB_Comp_Verifier", 12},
     {"CB_Comp_EnvoyerPSP", 168},
     {"CB_Dec_EnvoyerPSP", 168},
     {"CB_Comp_Log", 13},

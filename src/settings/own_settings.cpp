@@ -1,0 +1,39 @@
+#include "settings/own_settings.h"
+
+#include <QSettings>
+#include <QString>
+
+#include "platform/program_paths.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* kVerifyCompression = "Compression/Verify";
+
+QString PathOf(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+}  // namespace
+
+std::string OwnSettingsPath() {
+    return DataFolder() + "/" + std::string(kOwnSettingsFileName);
+}
+
+OwnSettings LoadOwnSettings(const std::string& path) {
+    const QSettings file(PathOf(path), QSettings::IniFormat);
+    OwnSettings settings;
+    settings.verifyCompression =
+        file.value(kVerifyCompression, settings.verifyCompression).toBool();
+    return settings;
+}
+
+bool SaveOwnSettings(const OwnSettings& settings, const std::string& path) {
+    QSettings file(PathOf(path), QSettings::IniFormat);
+    file.setValue(kVerifyCompression, settings.verifyCompression);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
+
+}  // namespace ostrel
