@@ -480,7 +480,9 @@ TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {
     EXPECT_FALSE(fs::exists(image.path));
     EXPECT_TRUE(fs::exists(data_.File("share/Trash/files/game.iso")));
     EXPECT_EQ(system_.calls, (std::vector<std::string>{"wait 1500", "power off"}));
-    EXPECT_EQ(resultNames, CatalogueText(37)) << "the result window follows the action";
+    // The input went only after its output was read back: the window says so.
+    EXPECT_EQ(resultNames, CatalogueText(37) + "\n" + CatalogueText(380))
+        << "the result window follows the action";
 }
 
 TEST_F(SingleJobTest, QuitAfterTheJobEndsTheProgramWithoutTheResultWindow) {
