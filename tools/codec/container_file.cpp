@@ -52,6 +52,14 @@ void DecodedImage::WriteWithin(std::uint64_t offset, std::span<const std::uint8_
     }
 }
 
+void DecodedImage::WriteWithinSkippingZeros(std::uint64_t offset,
+                                            std::span<const std::uint8_t> data,
+                                            std::size_t piece) const {
+    if (file_) {
+        file_->WriteWithinSkippingZeros(offset, data, piece);
+    }
+}
+
 void DecodedImage::Consume(std::span<const std::uint8_t> data) const {
     if (sink_ != nullptr) {
         (*sink_)(data);

@@ -49,6 +49,8 @@ class DecodedImage {
     void Reserve(std::uint64_t size);
     // Any thread; nothing happens without a file.
     void WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const;
+    void WriteWithinSkippingZeros(std::uint64_t offset, std::span<const std::uint8_t> data,
+                                  std::size_t piece) const;
     // The ordered stage: hands `data` to the sink, if there is one.
     void Consume(std::span<const std::uint8_t> data) const;
     std::uint64_t size() const { return size_; }
