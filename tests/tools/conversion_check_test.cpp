@@ -116,7 +116,8 @@ TEST_F(ConversionCheckTest, WhatCannotBeReadIsNeverVerified) {
     } cases[] = {
         {iso_, truncated, kFormatCso, "Cannot decode " + truncated},
         {iso_, dir_.File("missing.cso"), kFormatCso, "No such file"},
-        {dir_.File("gone.iso"), cso, kFormatCso, "Cannot read " + dir_.File("gone.iso")},
+        {dir_.File("gone.iso"), cso, kFormatCso,
+         "No such file or directory: " + dir_.File("gone.iso")},
         // A compression whose "container" is still an ISO.
         {iso_, iso_, kFormatJso, "not a CSO, DAX or JSO file"},
         {iso_, cso, kFormatRar, "no check"},
