@@ -425,9 +425,11 @@ void SingleJobPage::FinishSingleJob() {
         const int status = job_->processInfo.exitStatus.load();
         const int exitCode = status < 0 ? 3 : status;
         const bool listing = job_->formatCode == kFormatRar && job_->archiveMode == kArchiveList;
-        // A tool that says it succeeded must have written its output.
-        const bool outputMissing =
-            exitCode == 0 && !listing && GetFileSize64(job_->outputPath) <= 0;
+        // A tool that says it succeeded must have written its output (an
+        // older file of that name is not its work).
+        const bool outputMissing = exitCode == 0 && !listing &&
+                                   (GetFileSize64(job_->outputPath) <= 0 ||
+                                    !WrittenSince(job_->outputBefore, job_->outputPath));
         if (exitCode != 0 || outputMissing) {
             ReportFailure(listing);
         } else if (listing) {
@@ -457,9 +459,11 @@ void SingleJobPage::ReportFailure(bool listing) {
         ShowNotice(LastOutputLine(*job_));
     }
     // A listing writes nothing: its output is only a placeholder name. An
-    // empty output left by a tool that claimed success is incomplete too.
+    // empty output left by a tool that claimed success is incomplete too; a
+    // file the job did not write (an older output) is not.
     const JobOptions options = ReadJobOptions(controls_.options);
-    if (options.deleteIncomplete && !listing) {
+    if (options.deleteIncomplete && !listing &&
+        WrittenSince(job_->outputBefore, job_->outputPath)) {
         DeleteFileWithRetry(job_->outputPath, options.deleteForGood, options.confirmDelete);
     }
 }

@@ -249,7 +249,9 @@ void BatchRun::HandleEnd(std::size_t index) {
         return;
     }
     const int64_t inputSize = GetFileSize64(task.inputPath);
-    const int64_t outputSize = GetFileSize64(task.outputPath);
+    // An older file of the output's name is not the task's work.
+    const bool written = WrittenSince(job.outputBefore, task.outputPath);
+    const int64_t outputSize = written ? GetFileSize64(task.outputPath) : -1;
     const TaskEndDecision decision = DecideTaskEnd(exitCode, job.state.load(), outputSize);
     TaskEndFacts facts;
     facts.inputPath = task.inputPath;
@@ -268,7 +270,7 @@ void BatchRun::HandleEnd(std::size_t index) {
     view_.FitColumns(true);
 
     const JobOptions options = env_.options();
-    if (decision.mayDeleteOutput && options.deleteIncomplete) {
+    if (decision.mayDeleteOutput && options.deleteIncomplete && written) {
         DeleteFileWithRetry(task.outputPath, options.deleteForGood, options.confirmDelete);
     }
     if (decision.mayDeleteInput && choices_.deleteInputs) {

@@ -175,6 +175,7 @@ void LanceConsole::Start() {
     FilesInUse& registry =
         settings_.filesInUse != nullptr ? *settings_.filesInUse : RunningJobFiles();
     job_.filesInUse = registry.Register(std::move(files));
+    job_.outputBefore = StampOf(job_.outputPath);
     thread_ = std::thread([this] {
         Execute();
         std::shared_ptr<LanceConsole*> self = self_;

@@ -12,6 +12,7 @@
 #include "engine/files_in_use.h"
 #include "engine/formats.h"
 #include "engine/job_scope.h"
+#include "platform/file_info.h"
 
 namespace ostrel {
 
@@ -80,6 +81,11 @@ class tache {
     FilesInUse::Registration filesInUse;
     // Where the tool's priority is set while it runs: its scope or its nice value.
     JobScope scope;
+    // The file at the output path when the runner started: our tools write a
+    // new file and rename it over the old one only on success, so a stopped or
+    // failed job leaves an older file untouched, and it is not the job's to
+    // delete as incomplete.
+    FileStamp outputBefore;
 };
 
 // Draws a job number, 0..32767, from the runtime's generator (seeded with the

@@ -85,4 +85,28 @@ bool IsSameFile(const std::string& a, const std::string& b) {
     return ResolvedPath(a) == ResolvedPath(b);
 }
 
+FileStamp StampOf(const std::string& path) {
+    FileStamp stamp;
+    struct stat info {};
+    if (!StatPath(path, info) || S_ISDIR(info.st_mode)) {
+        return stamp;
+    }
+    stamp.exists = true;
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modifiedNs =
+        static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool WrittenSince(const FileStamp& before, const std::string& path) {
+    const FileStamp now = StampOf(path);
+    if (!now.exists) {
+        return false;
+    }
+    return !before.exists || now.device != before.device || now.inode != before.inode ||
+           now.size != before.size || now.modifiedNs != before.modifiedNs;
+}
+
 }  // namespace ostrel

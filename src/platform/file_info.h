@@ -23,4 +23,19 @@ bool IsFileLocked(const std::string& path);
 // otherwise the same absolute path once folders and symlinks are resolved.
 bool IsSameFile(const std::string& a, const std::string& b);
 
+// What stood at a path at one moment, to tell later whether something wrote
+// a file there since: the file itself (device and inode), its size and its
+// modification time. `exists` is false when no file stood there.
+struct FileStamp {
+    bool exists = false;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+};
+FileStamp StampOf(const std::string& path);
+// A file stands at `path` now that is not the one of `before`, or was
+// changed since: a file written, replaced or created after the stamp.
+bool WrittenSince(const FileStamp& before, const std::string& path);
+
 }  // namespace ostrel

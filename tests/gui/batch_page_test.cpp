@@ -281,22 +281,28 @@ TEST_F(BatchPageTest, NoToAllKeepsEveryLaterInputWithoutAskingAgain) {
 TEST_F(BatchPageTest, AFailedTaskKeepsItsInputAndSaysSo) {
     ReplaceTool("ciso", "echo 'working'\necho 'ciso: error: the disk is full'\nexit 3\n");
     const std::string input = Image("in/game.iso");
+    // An older output of that name is not the task's to delete.
+    const std::string older = data_.Write("out/game.cso", "an older output");
     List().Append({input});
     Tick(Page().deleteInputs, true);
     Tick(Controls().options.confirmDelete, false);
+    Tick(Controls().options.deleteIncomplete, true);
     RunBatch();
     EXPECT_TRUE(fs::exists(input));
+    EXPECT_EQ(ReadFile(older), "an older output");
     EXPECT_EQ(Cell(1, 1), "Failed, code 3");
     EXPECT_EQ(Cell(1, 3), " Failed ");
     EXPECT_EQ(Page().results->item(1, 0)->toolTip().toStdString(), "ciso: error: the disk is full");
     EXPECT_EQ(SummaryLine(0), " : 0 / 1");
 
-    // Exit 0 without an output is no success either.
+    // Exit 0 without an output of its own is no success either: the input
+    // stays, and so does the older file.
     ReplaceTool("ciso", "echo 'all done'\nexit 0\n");
     RunBatch();
     EXPECT_TRUE(fs::exists(input));
     EXPECT_EQ(Cell(1, 1), "No output");
     EXPECT_EQ(SummaryLine(0), " : 0 / 1");
+    EXPECT_EQ(ReadFile(older), "an older output");
 }
 
 TEST_F(BatchPageTest, ClashingOutputsAndUnusablePathsAreRefusedWithTheirReason) {

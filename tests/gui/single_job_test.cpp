@@ -465,6 +465,41 @@ TEST_F(SingleJobTest, AnEmptyOutputIsIncompleteAndRemovedWhenAsked) {
     }
 }
 
+TEST_F(SingleJobTest, AnOlderOutputTheJobDidNotWriteStaysAfterAFailureOrAStop) {
+    const IsoImage image = SmallImage("game.iso");
+    const std::string output = data_.Write("game.cso", "an older output");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", output);
+    Tick("CB_Options_Collision", false);
+    Tick("CB_Options_ConfirmeStopOperation", false);
+    Tick("CB_Options_SupprimerIncomplet", true);
+    Tick("CB_Options_SupprDefinitive", true);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    SingleJobPage& page = Jobs().Compression();
+    ReplaceTool("ciso", "echo 'ciso: error: the disk is full'\nexit 1\n");
+    RunJob(page, [&] { page.Go(); });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"ciso: error: the disk is full"});
+    EXPECT_EQ(ReadFile(output), "an older output");
+
+    dialogs_.messages.clear();
+    ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\nexec sleep 30\n");
+    RunJob(
+        page, [&] { page.Go(); }, [&] { page.Stop(); });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
+    EXPECT_EQ(ReadFile(output), "an older output");
+
+    // A tool that says it succeeded but wrote nothing: no success, so the
+    // input is not deleted.
+    dialogs_.messages.clear();
+    Tick("CB_Comp_Suppr", true);
+    ReplaceTool("ciso", "echo 'all done'\nexit 0\n");
+    RunJob(page, [&] { page.Go(); });
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"all done"});
+    EXPECT_EQ(ReadFile(output), "an older output");
+    EXPECT_TRUE(fs::exists(image.path));
+    EXPECT_TRUE(resultNames.empty());
+}
+
 TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {
     setenv("XDG_DATA_HOME", data_.File("share").c_str(), 1);
     fs::create_directory(data_.File("share"));

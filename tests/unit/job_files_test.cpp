@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -133,6 +134,40 @@ TEST(FileInfoTest, QuietExistenceTests) {
     EXPECT_FALSE(DirectoryExistsW(""));
     EXPECT_EQ(GetFileSize64(file), 3);
     EXPECT_EQ(GetFileSize64(dir.File("none")), -1);
+}
+
+// What a job may delete as incomplete: only a file written after the stamp.
+TEST(FileInfoTest, AStampTellsWhetherAFileWasWrittenSince) {
+    TempDir dir;
+    const std::string path = dir.File("out.cso");
+    const FileStamp none = StampOf(path);
+    EXPECT_FALSE(none.exists);
+    EXPECT_FALSE(WrittenSince(none, path)) << "still nothing there";
+    dir.Write("out.cso", "older output");
+    EXPECT_TRUE(WrittenSince(none, path)) << "created since";
+
+    const FileStamp older = StampOf(path);
+    EXPECT_TRUE(older.exists);
+    EXPECT_FALSE(WrittenSince(older, path)) << "untouched";
+    // Renamed over it, as our tools finish: another file.
+    dir.Write("tmp", "older output");
+    std::filesystem::rename(dir.File("tmp"), path);
+    EXPECT_TRUE(WrittenSince(older, path));
+
+    // Written in place, same size and inode: the time tells.
+    const FileStamp before = StampOf(path);
+    const int fd = open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    const timespec times[2] = {{0, UTIME_OMIT}, {before.modifiedNs / 1000000000 + 5, 0}};
+    ASSERT_EQ(pwrite(fd, "O", 1, 0), 1);
+    ASSERT_EQ(futimens(fd, times), 0);
+    close(fd);
+    EXPECT_TRUE(WrittenSince(before, path));
+
+    // Removed: nothing of the job's stands there.
+    std::filesystem::remove(path);
+    EXPECT_FALSE(WrittenSince(before, path));
+    EXPECT_FALSE(StampOf(dir.path()).exists) << "a folder is no file";
 }
 
 }  // namespace
