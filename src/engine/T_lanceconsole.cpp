@@ -223,12 +223,23 @@ bool LanceConsole::Suspended() const {
     return held_;
 }
 
-void LanceConsole::WaitWhileHeld() {
+bool LanceConsole::Holding() const {
+    std::lock_guard lock(holdMutex_);
+    return held_ && !takingIn_;
+}
+
+void LanceConsole::WaitWhileHeld(bool thenTakeIn) {
     std::unique_lock lock(holdMutex_);
     // Polled as well, so that a Stop without a Resume still frees the runner.
     while (held_ && job_.state.load() != kStateStopped && !leaving_) {
         holdChanged_.wait_for(lock, kHoldPoll);
     }
+    takingIn_ = thenTakeIn;
+}
+
+void LanceConsole::TakenIn() {
+    std::lock_guard lock(holdMutex_);
+    takingIn_ = false;
 }
 
 void LanceConsole::Execute() {
@@ -299,7 +310,7 @@ void LanceConsole::RunCaptured() {
             break;
         }
         // Read while a pause began: it waits here, not yet taken in.
-        WaitWhileHeld();
+        WaitWhileHeld(true);
         TakeInRead(job_, static_cast<size_t>(got));
         const std::string_view captured(job_.outputBuffer.data(),
                                         static_cast<size_t>(job_.outputLength));
@@ -317,6 +328,7 @@ void LanceConsole::RunCaptured() {
         if (!changes.Empty()) {
             Push(changes);
         }
+        TakenIn();
     }
     if (leaving_) {
         return;  // the relay carries on alone; closing our end tells it so

@@ -78,6 +78,10 @@ class LanceConsole {
     void Suspend();
     void Resume();
     bool Suspended() const;
+    // Suspended, and no display change is under way any more (one that had
+    // begun when Suspend came has landed): until Resume nothing more is
+    // taken in or shown.
+    bool Holding() const;
 
     tache& Job() const { return job_; }
 
@@ -92,7 +96,10 @@ class LanceConsole {
     void RunTool();
     void RunCaptured();
     void RunDirect();
-    void WaitWhileHeld();
+    // Waits while the runner is held; with `thenTakeIn`, what follows takes a
+    // read in and shows it, until TakenIn.
+    void WaitWhileHeld(bool thenTakeIn = false);
+    void TakenIn();
     void Push(const DisplayChanges& changes);
     void CopyOutputToView();
     CpuWeightScopes* Scopes() const;
@@ -112,6 +119,7 @@ class LanceConsole {
     mutable std::mutex holdMutex_;
     std::condition_variable holdChanged_;
     bool held_ = false;
+    bool takingIn_ = false;
 
     std::thread thread_;
 };

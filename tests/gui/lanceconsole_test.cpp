@@ -309,10 +309,12 @@ TEST(LanceConsole, APausedJobConsumesNothingUntilResumed) {
     f.runner->Suspend();
     EXPECT_EQ(f.job.state.load(), kStatePaused);
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessState(tool) == 'T'; }, kWaitMs));
-    QTest::qWait(200);  // a display change under way when the pause came lands
+    // A display change under way when the pause came lands first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.runner->Holding(); }, kWaitMs));
     const size_t shown = f.gauge.values.size();
     QTest::qWait(400);
     EXPECT_EQ(f.gauge.values.size(), shown) << "displays changed while paused";
+    EXPECT_TRUE(f.runner->Holding());
 
     // Pausing twice resumes.
     ASSERT_TRUE(TogglePause(f.job));
