@@ -1,6 +1,7 @@
 // The CRC-32 (zlib's) of the image a CSO, DAX or JSO file holds. The file is
-// decoded on every core and checked exactly as its decoder checks it, and the
-// image only passes through memory: nothing is written.
+// decoded on every core and checked as its decoder checks it (but for a
+// JSO's MD5: the CRC is what the caller compares), and the image only passes
+// through memory: nothing is written.
 //
 //   const std::uint32_t crc = DecodedImageCrc32("game.cso", {});
 //

@@ -163,7 +163,9 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
     const std::uint64_t size = index.image_size;
     const std::uint64_t blocks = index.blocks;
     const std::vector<std::uint32_t>& offsets = index.offsets;
-    const bool check_md5 = index.HasMd5();
+    // A caller taking the image through a sink compares its own checksum
+    // with the original's; the MD5, one core's work, would only slow it.
+    const bool check_md5 = index.HasMd5() && !options.sink;
 
     DecodedImage output(iso_path, input, options);
     output.Reserve(size);

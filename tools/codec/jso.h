@@ -30,7 +30,8 @@ struct JsoWriteOptions {
 CodecSummary CompressToJso(const std::string& iso_path, const std::string& jso_path,
                            const JsoWriteOptions& options);
 
-// Checks the MD5 of the result against the header's, unless that is all zeros.
+// Checks the MD5 of the result against the header's, unless that is all zeros
+// or the image goes to a sink (DecodeOptions::sink).
 CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_path,
                            const DecodeOptions& options);
 
