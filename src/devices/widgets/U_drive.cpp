@@ -3,15 +3,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "devices/widgets/drive_cell_painter.h"
 
 namespace ostrel {
 
@@ -22,36 +22,6 @@ constexpr int kShownDrives = 5;
 // The mount point column gives way to keep the chooser on the screen, down
 // to this width.
 constexpr int kNarrowestPathColumn = 60;
-
-// Paints the cells: the header row and the volumes in their colours, the
-// selected volume highlighted, text on one line 4 pixels in from each side.
-// A mount point too long for its cell keeps its start and its end.
-class DriveCellDelegate : public QStyledItemDelegate {
-  public:
-    explicit DriveCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
-    QColor background = Qt::white;
-    QColor header = QColor(0xF0, 0xF0, 0xF0);
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const bool selected = option.state.testFlag(QStyle::State_Selected) && index.row() > 0;
-        const QPalette& palette = option.palette;
-        painter->fillRect(option.rect, selected           ? palette.color(QPalette::Highlight)
-                                       : index.row() == 0 ? header
-                                                          : background);
-        const QString text = index.data().toString();
-        if (text.isEmpty()) {
-            return;
-        }
-        painter->setPen(selected ? palette.color(QPalette::HighlightedText)
-                                 : palette.color(QPalette::Text));
-        const QRect inner = option.rect.adjusted(4, 0, -4, 0);
-        painter->drawText(
-            inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-            option.fontMetrics.elidedText(
-                text, index.column() == 0 ? Qt::ElideMiddle : Qt::ElideRight, inner.width()));
-    }
-};
 
 }  // namespace
 
@@ -76,7 +46,9 @@ TF_Drive::TF_Drive(QWidget* parent)
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFrameShape(QFrame::NoFrame);
-    grid_->setItemDelegate(new DriveCellDelegate(grid_));
+    grid_->setItemDelegate(
+        new DriveCellPainter([this](bool headerRow) { return headerRow ? header_ : background_; },
+                             Qt::ElideMiddle, grid_));
     grid_->setMouseTracking(true);
     grid_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
@@ -86,9 +58,8 @@ TF_Drive::TF_Drive(QWidget* parent)
 }
 
 void TF_Drive::SetColours(QColor background, QColor header) {
-    auto* delegate = static_cast<DriveCellDelegate*>(grid_->itemDelegate());
-    delegate->background = background;
-    delegate->header = header;
+    background_ = background;
+    header_ = header;
     grid_->viewport()->update();
 }
 

@@ -45,6 +45,8 @@ class TF_Drive : public QDialog {
     void Choose(int gridRow);
 
     QTableWidget* grid_;
+    QColor background_ = Qt::white;
+    QColor header_ = QColor(0xF0, 0xF0, 0xF0);
 };
 
 }  // namespace ostrel

@@ -5,15 +5,14 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <cmath>
 
 #include "devices/system_report.h"
+#include "devices/widgets/drive_cell_painter.h"
 #include "engine/ui_bridge.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
@@ -28,41 +27,6 @@ namespace {
 constexpr int kHeaderColour = 5;
 constexpr int kCellColour = 6;
 constexpr int kTextMargin = 8;
-
-// Paints the table: the header row and the volumes in the skin's colours,
-// the chosen volume highlighted, text on one line 4 pixels in from each side.
-class DriveCellPainter : public QStyledItemDelegate {
-  public:
-    DriveCellPainter(const TF_Skin* skin, QObject* parent)
-        : QStyledItemDelegate(parent), skin_(skin) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const bool selected = option.state.testFlag(QStyle::State_Selected) && index.row() > 0;
-        const QPalette& palette = option.palette;
-        const QColor fill =
-            selected ? palette.color(QPalette::Highlight)
-                     : Colour(index.row() == 0 ? kHeaderColour : kCellColour,
-                              palette.color(index.row() == 0 ? QPalette::Button : QPalette::Base));
-        painter->fillRect(option.rect, fill);
-        const QString text = index.data().toString();
-        if (text.isEmpty()) {
-            return;
-        }
-        painter->setPen(selected ? palette.color(QPalette::HighlightedText)
-                                 : palette.color(QPalette::Text));
-        const QRect inner = option.rect.adjusted(4, 0, -4, 0);
-        painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          option.fontMetrics.elidedText(text, Qt::ElideRight, inner.width()));
-    }
-
-  private:
-    QColor Colour(int index, QColor otherwise) const {
-        const QColor colour = skin_ != nullptr ? skin_->Colour(index) : QColor();
-        return colour.isValid() ? colour : otherwise;
-    }
-    const TF_Skin* skin_;
-};
 
 }  // namespace
 
@@ -88,7 +52,12 @@ struct SystemPage::Worker {
 SystemPage::SystemPage(SystemPageControls controls, QTabWidget& pages, const TF_Skin* skin,
                        SystemPageSources sources)
     : controls_(controls), skin_(skin), sources_(std::move(sources)) {
-    controls_.drives->setItemDelegate(new DriveCellPainter(skin_, controls_.drives));
+    controls_.drives->setItemDelegate(new DriveCellPainter(
+        [skin = skin_](bool headerRow) {
+            return skin != nullptr ? skin->Colour(headerRow ? kHeaderColour : kCellColour)
+                                   : QColor();
+        },
+        Qt::ElideRight, controls_.drives));
     connect(&pages, &QTabWidget::currentChanged, this, [this, &pages](int index) {
         if (pages.widget(index) == controls_.page) {
             TS_InfoSysShow();
