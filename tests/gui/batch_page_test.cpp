@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
@@ -161,15 +160,17 @@ class BatchPageTest : public ShellTest {
         ASSERT_TRUE(ended) << "the batch did not end";
     }
 
-    // Runs the event loop until the file search's wait window has closed.
+    // Runs the event loop until the file search's wait window has closed, or
+    // until it shows, once the search is over, lines for the user to read.
     void WaitForSearch() {
-        QElapsedTimer timer;
-        timer.start();
-        while (Batch().Files().Searching() && !shell_->F_Wait->Panel1()->isVisible() &&
-               timer.elapsed() < 20000) {
-            QTest::qWait(10);
-        }
-        QTest::qWait(300);
+        const TF_Wait& wait = *shell_->F_Wait;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !Batch().Files().Searching() ||
+                       (wait.Panel1()->isVisible() && wait.ListBox1()->count() > 0);
+            },
+            20000))
+            << "the search's window did not close";
     }
 
     std::string SummaryLine(int line) const { return LineField(summaryValues, line); }
@@ -183,11 +184,12 @@ class BatchPageTest : public ShellTest {
 };
 
 TEST_F(BatchPageTest, ThreeTasksOnTwoSlotsKeepListOrderAndTheFirstToEndStartsTheThird) {
-    // Task 0 takes longer than task 1, so task 1's end starts task 2 while
-    // task 0 still runs.
-    ReplaceTool("ciso",
-                "case \"$2\" in *slow*) sleep 1.2 ;; *) sleep 0.2 ;; esac\n"
-                "printf 'compress 100%% average rate  50%%\\r'\ncp \"$2\" \"$3\"\n");
+    // Task 0 runs until the test has seen task 2 start (or ten seconds at
+    // most), so task 1's end must have started task 2 while task 0 still ran.
+    const std::string seen = data_.File("third seen");
+    ReplaceTool("ciso", "case \"$2\" in *slow*) i=0; while [ ! -e '" + seen +
+                            "' ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done ;; esac\n"
+                            "printf 'compress 100%% average rate  50%%\\r'\ncp \"$2\" \"$3\"\n");
     const std::string slow = Image("in/a slow.iso");
     const std::string quick = Image("in/b quick.iso");
     const std::string third = Image("in/c third.iso");
@@ -200,8 +202,10 @@ TEST_F(BatchPageTest, ThreeTasksOnTwoSlotsKeepListOrderAndTheFirstToEndStartsThe
         if (Page().results->rowCount() == 3) {
             sawTwoRows = true;
         }
-        if (Cell(3, 0) == third && first.present) {
+        if (!thirdStartedWhileSlowRan && Cell(3, 0).find(third) != std::string::npos &&
+            first.present) {
             thirdStartedWhileSlowRan = true;
+            std::ofstream(seen) << "x";
         }
     });
     EXPECT_TRUE(sawTwoRows) << "two tasks start at Go";
