@@ -296,27 +296,29 @@ TEST_F(SingleJobTest, ClosingTheWindowDuringAJob) {
     EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
 
     // Closing at once: nothing waits for the tool, which finishes its work
-    // behind its relay after the program's windows are gone.
+    // behind its relay after the program's windows are gone. It goes on only
+    // once the program has closed (or after ten seconds, when a close that
+    // waited for it would be seen).
     shell_->quit.pending = false;
     Tick("CB_Options_KillBeforeQuit", false);
     const std::string donePath = data_.File("tool.done");
+    const std::string goOn = data_.File("go on");
     ReplaceTool("ciso", "echo $$ > '" + pidFile +
-                            "'\nprintf 'compress   5%% average rate  50%%\\r'\nsleep 1\n"
+                            "'\nprintf 'compress   5%% average rate  50%%\\r'\ni=0\n"
+                            "while [ ! -e '" +
+                            goOn +
+                            "' ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
                             "printf 'compress 100%% average rate  50%%\\r'\necho done > '" +
                             donePath + "'\n");
     fs::remove(pidFile);
     page.Go();
-    for (int i = 0; i < 200 && !fs::exists(pidFile); ++i) {
-        QTest::qWait(10);
-    }
-    ASSERT_FALSE(ReadFile(pidFile).empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ReadFile(pidFile).empty(); }, 10000));
     EXPECT_TRUE(Main().close());
     shell_.reset();
     EXPECT_FALSE(fs::exists(donePath)) << "the close waited for the tool";
-    for (int i = 0; i < 500 && !fs::exists(donePath); ++i) {
-        QTest::qWait(10);
-    }
-    EXPECT_TRUE(fs::exists(donePath)) << "the tool did not finish once the program had closed";
+    std::ofstream(goOn) << "x";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFile(donePath).empty(); }, 10000))
+        << "the tool did not finish once the program had closed";
 }
 
 TEST_F(SingleJobTest, ClosingDuringAJobAndAnsweringNoToTheStopKeepsTheProgram) {
