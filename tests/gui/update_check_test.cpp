@@ -168,7 +168,10 @@ TEST_F(UpdateCheckTest, AnAnswerWhileAJobsResultIsOpenIsDropped) {
     shell_->F_Results->show();
     Main().Controls().about.update->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return server_.requests == 1; }, 5000));
-    QTest::qWait(100);
+    // The answer has been read and handled.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !shell_->periphery->Links().Fetch().Pending(); }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(dialogs_.messages.empty());
     EXPECT_FALSE(shell_->F_Results->Label3()->isVisibleTo(shell_->F_Results.get()));
     shell_->F_Results->hide();

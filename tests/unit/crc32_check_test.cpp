@@ -126,28 +126,36 @@ TEST_F(Crc32CheckTest, AMissingFileSaysSoAndAMissingToolAsksForItsMessage) {
 }
 
 TEST_F(Crc32CheckTest, ALongFileShowsHowMuchTheToolHasRead) {
-    // A tool that reads 600 kB of the file, then takes its time.
+    // A tool that reads 600 kB of the file, then waits until the test has
+    // seen how much it read (or has given up seeing it).
     const std::string file = dir_.Write("big.iso", std::string(1'000'000, 'x'));
+    const std::string seen = dir_.File("seen");
     const std::string tool =
-        dir_.Write("slow-crc32", "#!/bin/sh\nexec '" + kFakeTool +
-                                     "' read \"$1\" 600000 sleep 700 line 1234ABCD\n");
+        dir_.Write("slow-crc32", "#!/bin/sh\nexec '" + kFakeTool + "' read \"$1\" 600000 await '" +
+                                     seen + "' line 1234ABCD\n");
     std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    // 60 % of the file, and what the tool reads to start (more under a
+    // sanitizer's runtime), but never the whole file before it has answered.
+    const std::string prefix = " Please wait ... ";
+    const auto sawProgress = [&prefix](const std::vector<Crc32Update>& updates) {
+        for (const Crc32Update& update : updates) {
+            if (update.label.starts_with(prefix) && update.label.ends_with("%")) {
+                const int percent = std::stoi(update.label.substr(prefix.size()));
+                if (percent >= 60 && percent < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     Shown shown;
     T_CRC32 check(tool, file, shown.Sink());
+    shown.WaitFor(sawProgress);
+    std::ofstream(seen) << "x";
     const std::vector<Crc32Update> updates = shown.WaitFor(HasResult);
     ASSERT_TRUE(HasResult(updates));
     EXPECT_EQ(updates.back().label, "CRC32: 1234ABCD\n");
-    // 60 % of the file, and what the tool reads to start (more under a
-    // sanitizer's runtime), but never the whole file before it has answered.
-    bool sawProgress = false;
-    const std::string prefix = " Please wait ... ";
-    for (const Crc32Update& update : updates) {
-        if (update.label.starts_with(prefix) && update.label.ends_with("%")) {
-            const int percent = std::stoi(update.label.substr(prefix.size()));
-            sawProgress = sawProgress || (percent >= 60 && percent < 100);
-        }
-    }
-    EXPECT_TRUE(sawProgress) << [&] {
+    EXPECT_TRUE(sawProgress(updates)) << [&] {
         std::string all;
         for (const Crc32Update& u : updates) all += "[" + u.label + "]";
         return all;

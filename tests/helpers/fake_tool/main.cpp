@@ -4,6 +4,7 @@
 //   bytes N            prints N letters 'a' without a line break
 //   every MS N TEXT    prints TEXT and a line feed N times, MS ms apart
 //   sleep MS           waits
+//   await FILE         waits until FILE exists (ten seconds at most)
 //   pidfile FILE       writes its own pid to FILE
 //   record FILE ARG... writes every ARG to FILE, each followed by a zero
 //                      byte, and ends with code 0
@@ -84,6 +85,11 @@ int main(int argc, char** argv) {
             }
         } else if (step == "sleep") {
             Sleep(std::stol(arg(++i)));
+        } else if (step == "await") {
+            const std::string file = arg(++i);
+            for (int n = 0; n < 1000 && access(file.c_str(), F_OK) != 0; ++n) {
+                Sleep(10);
+            }
         } else if (step == "pidfile") {
             std::ofstream(arg(++i)) << getpid() << "\n";
         } else if (step == "record") {
