@@ -69,8 +69,10 @@ TEST_F(CrcLinksTest, TheFourLinksLookAndActLikeLinks) {
             EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
             EXPECT_EQ(link->focusPolicy(), Qt::StrongFocus);
             edit->setText(QString::fromStdString(file));
+            const int oneLine = link->sizeHint().height();
             Click(link);
-            EXPECT_EQ(Answer(link), "CRC32: CBF43926\n");
+            EXPECT_EQ(Answer(link), "CRC32: CBF43926");
+            EXPECT_EQ(link->sizeHint().height(), oneLine) << "the answer stays on one line";
         }
     }
 }
@@ -82,8 +84,8 @@ TEST_F(CrcLinksTest, InputAndOutputRunSideBySideEachInItsOwnLink) {
         folder_.Write("out.cso", "The quick brown fox jumps over the lazy dog")));
     Click(page.inputCrc);
     Click(page.outputCrc);
-    EXPECT_EQ(Answer(page.inputCrc), "CRC32: CBF43926\n");
-    EXPECT_EQ(Answer(page.outputCrc), "CRC32: 414FA339\n");
+    EXPECT_EQ(Answer(page.inputCrc), "CRC32: CBF43926");
+    EXPECT_EQ(Answer(page.outputCrc), "CRC32: 414FA339");
 }
 
 TEST_F(CrcLinksTest, ASecondClickStartsOverWithTheNewPath) {
@@ -100,9 +102,9 @@ TEST_F(CrcLinksTest, ASecondClickStartsOverWithTheNewPath) {
     EXPECT_TRUE(links.Running(page.inputCrc));
     page.input.edit->setText(QString::fromStdString(folder_.Write("fast.iso", "123456789")));
     Click(page.inputCrc);
-    EXPECT_EQ(Answer(page.inputCrc), "CRC32: CBF43926\n");
+    EXPECT_EQ(Answer(page.inputCrc), "CRC32: CBF43926");
     QTest::qWait(300);
-    EXPECT_EQ(page.inputCrc->text().toStdString(), "CRC32: CBF43926\n")
+    EXPECT_EQ(page.inputCrc->text().toStdString(), "CRC32: CBF43926")
         << "the older check stays out";
     EXPECT_FALSE(links.Running(page.inputCrc));
 }

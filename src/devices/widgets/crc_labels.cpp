@@ -82,9 +82,14 @@ void CrcLabels::Show(std::size_t index, uint64_t generation, const Crc32Update& 
     if (generation != link.generation) {
         return;
     }
-    // The answer as the tool gave it; one that would widen the page (an
-    // error naming a long path) is cut short, whole in the tool tip.
-    const QString text = QString::fromStdString(update.label);
+    // The answer as the tool gave it, less the line end it closes with (a
+    // second, empty line would lift the link off its edit's line); one that
+    // would widen the page (an error naming a long path) is cut short, whole
+    // in the tool tip.
+    QString text = QString::fromStdString(update.label);
+    while (text.endsWith('\n') || text.endsWith('\r')) {
+        text.chop(1);
+    }
     const QFontMetrics metrics(link.label->font());
     if (metrics.horizontalAdvance(text.trimmed()) > kWidestAnswer) {
         link.label->setText(metrics.elidedText(text.trimmed(), Qt::ElideRight, kWidestAnswer));
