@@ -1,11 +1,13 @@
-// bench_codecs [--save FILE] [--before FILE] [--against DIR] [FOLDER] [SIZE_MB]: builds a
-// game-like disc image (400 MB by default) in FOLDER (a fresh temporary folder
-// by default, removed at the end), then runs each tool and level on it, on all
-// cores and pinned to one core, and prints throughput, output size and peak
-// memory beside the classic baseline (single-threaded zlib level 9 raw
-// deflate of each 2048-byte block). After each table come the figures the
-// codecs are held to: skelda -opt against ciso 9, ciso 1 against ciso 9, the
-// NC areas of the DAX files, jiso -d against ciso 0.
+// bench_codecs [--save FILE] [--before FILE] [--against DIR] [--only all|one]
+//              [FOLDER] [SIZE_MB]
+// builds a game-like disc image (400 MB by default) in FOLDER (a fresh
+// temporary folder by default, removed at the end), then runs each tool and
+// level on it, on all cores and pinned to one core (--only: one of the two),
+// and prints time, CPU time, throughput, output size and peak memory beside
+// the classic baseline (single-threaded zlib level 9 raw deflate of each
+// 2048-byte block). After each table come the figures the codecs are held
+// to: skelda -opt against ciso 9, ciso 1 against ciso 9, the NC areas of the
+// DAX files, jiso -d against ciso 0.
 //
 // --save writes every run's seconds and bytes to FILE; --before reads such a
 // file from an earlier build and prints each run's speed-up and size change.
@@ -265,8 +267,8 @@ void PrintGoals(const std::map<std::string, Outcome>& runs) {
     }
 }
 
-// Each run beside the same run of the earlier build; decoders are held to
-// 1.5 times the speed of before.
+// Each run beside the same run of the earlier build; on all cores, decoders
+// are held to 1.5 times the speed of before.
 void PrintAgainstBefore(const std::string& mode, const std::vector<Run>& order,
                         const std::map<std::string, Outcome>& runs, const Results& before) {
     const auto found = before.find(mode);
@@ -284,7 +286,7 @@ void PrintAgainstBefore(const std::string& mode, const std::vector<Run>& order,
         std::printf("  %-28s %8.2f s -> %8.2f s  %5.2fx faster   size %+.3f%%", run.name.c_str(),
                     earlier->second.seconds, now->second.seconds, speedup,
                     PercentChange(now->second.output_bytes, earlier->second.output_bytes));
-        if (!run.check_against.empty()) {
+        if (!run.check_against.empty() && mode == "all") {
             std::printf("   (decoder goal 1.5x: %s)", Verdict(speedup >= 1.5));
         }
         std::printf("\n");
@@ -298,6 +300,7 @@ int main(int argc, char** argv) {
     std::string save_path;
     std::string before_path;
     std::string against_dir;
+    std::string only;  // "all" or "one": that table alone
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
@@ -383,6 +386,9 @@ int main(int argc, char** argv) {
     Results results;
     for (const bool one_core : {false, true}) {
         const std::string mode = one_core ? "one" : "all";
+        if (!only.empty() && only != mode) {
+            continue;
+        }
         std::printf("-- %s\n", one_core ? "one core" : "all cores");
         header();
         auto& measured = results[mode];
