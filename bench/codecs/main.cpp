@@ -304,9 +304,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if ((word == "--save" || word == "--before" || word == "--against") && i + 1 < argc) {
+        if ((word == "--save" || word == "--before" || word == "--against" || word == "--only") &&
+            i + 1 < argc) {
             (word == "--save"     ? save_path
              : word == "--before" ? before_path
+             : word == "--only"   ? only
                                   : against_dir) = argv[++i];
         } else {
             positional.push_back(word);
