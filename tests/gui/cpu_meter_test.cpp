@@ -1,6 +1,9 @@
 // The CPU meter window: its slots, its ticks against real processes and its
 // timer.
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <functional>
@@ -115,6 +118,33 @@ TEST_F(MeterTest, TheTimerRunsOnlyWhileTheWindowIsShown) {
     EXPECT_TRUE(meter_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     meter_.close();
     EXPECT_FALSE(meter_.TimerVU()->isActive());
+}
+
+TEST_F(MeterTest, ItOpensNearThePointerAndWhollyOnTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    meter_.ShowNearPointer();
+    const QSize size = meter_.frameGeometry().size();
+    meter_.close();
+    struct Case {
+        const char* where;
+        QPoint pointer;
+        QPoint topLeft;
+    };
+    const QPoint middle = room.center();
+    const Case cases[] = {
+        {"middle", middle, middle - QPoint(64, 32)},
+        {"bottom left corner", room.bottomLeft(),
+         QPoint(room.left(), room.bottom() + 1 - size.height())},
+        {"top right corner", room.topRight(), QPoint(room.right() + 1 - size.width(), room.top())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        QCursor::setPos(c.pointer);
+        meter_.ShowNearPointer();
+        EXPECT_EQ(meter_.frameGeometry().topLeft(), c.topLeft);
+        EXPECT_TRUE(room.contains(meter_.frameGeometry()));
+        meter_.close();
+    }
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/formats.h"
 #include "engine/tache.h"
@@ -115,7 +118,17 @@ void TF_VUMeter::ShowSlot(MeterSlot slot) {
 }
 
 void TF_VUMeter::ShowNearPointer() {
-    move(QCursor::pos() - kPointerOffset);
+    const QPoint pointer = QCursor::pos();
+    QPoint place = pointer - kPointerOffset;
+    // Kept on the screen: the meter buttons sit low on the pages, and a
+    // meter hanging below the screen's edge hides its gauges' captions.
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = frameGeometry().size().expandedTo(sizeHint());
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
+        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
+    }
+    move(place);
     show();
     raise();
 }
