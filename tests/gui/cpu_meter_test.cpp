@@ -122,9 +122,12 @@ TEST_F(MeterTest, TheTimerRunsOnlyWhileTheWindowIsShown) {
 
 TEST_F(MeterTest, ItOpensNearThePointerAndWhollyOnTheScreen) {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    meter_.ShowNearPointer();
-    const QSize size = meter_.frameGeometry().size();
-    meter_.close();
+    QSize size;
+    {
+        TF_VUMeter shown;
+        shown.show();
+        size = shown.frameGeometry().size();
+    }
     struct Case {
         const char* where;
         QPoint pointer;
@@ -139,11 +142,12 @@ TEST_F(MeterTest, ItOpensNearThePointerAndWhollyOnTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
+        // A meter never shown before, as at the first click of a session.
+        TF_VUMeter meter;
         QCursor::setPos(c.pointer);
-        meter_.ShowNearPointer();
-        EXPECT_EQ(meter_.frameGeometry().topLeft(), c.topLeft);
-        EXPECT_TRUE(room.contains(meter_.frameGeometry()));
-        meter_.close();
+        meter.ShowNearPointer();
+        EXPECT_EQ(meter.frameGeometry().topLeft(), c.topLeft);
+        EXPECT_TRUE(room.contains(meter.frameGeometry()));
     }
 }
 

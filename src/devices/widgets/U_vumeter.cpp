@@ -119,18 +119,22 @@ void TF_VUMeter::ShowSlot(MeterSlot slot) {
 
 void TF_VUMeter::ShowNearPointer() {
     const QPoint pointer = QCursor::pos();
-    QPoint place = pointer - kPointerOffset;
-    // Kept on the screen: the meter buttons sit low on the pages, and a
-    // meter hanging below the screen's edge hides its gauges' captions.
-    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
-        const QRect room = screen->availableGeometry();
-        const QSize size = frameGeometry().size().expandedTo(sizeHint());
-        place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
-        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
-    }
-    move(place);
+    move(pointer - kPointerOffset);
     show();
     raise();
+    // Kept on the screen, measured once shown (only then has the window its
+    // panel's size): the meter buttons sit low on the pages, and a meter
+    // hanging below the screen's edge hides its gauges' captions.
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        const QPoint place(
+            std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+        if (place != frame.topLeft()) {
+            move(place);
+        }
+    }
 }
 
 void TF_VUMeter::TimerVUTimer() {
