@@ -19,13 +19,13 @@ endfunction()
 # A tool that ships in "third party/" beside the program.
 function(ostrel_third_party_tool target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${OSTREL_TOOL_DIR}")
-  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}/third party")
+  install(TARGETS ${target} RUNTIME DESTINATION "${OSTREL_PROGRAM_DIR}/third party")
 endfunction()
 
 # A program that ships beside the main executable.
 function(ostrel_program target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${OSTREL_BIN_DIR}")
-  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(TARGETS ${target} RUNTIME DESTINATION "${OSTREL_PROGRAM_DIR}")
 endfunction()
 
 # One library per subsystem: every .cpp of src/<name>/ (logic, no widgets)

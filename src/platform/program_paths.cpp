@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "common/file_lookup.h"
+#include "platform/install_layout.h"
 
 namespace ostrel {
 
@@ -39,9 +40,23 @@ void SetProgramFolderForTesting(std::string folder) {
     OverriddenFolder() = std::move(folder);
 }
 
+std::string ShareFolder() {
+    const std::filesystem::path program(ProgramFolder());
+    const std::filesystem::path installed = (program / kShareFromProgram).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_directory(installed, error)) {
+        return installed.string();
+    }
+    return (program.parent_path() / "share" / "ostrel").lexically_normal().string();
+}
+
+bool IsInstalledProgram() {
+    return access((ShareFolder() + "/" + kInstalledMarker).c_str(), F_OK) == 0;
+}
+
 std::string DataFolder() {
     const std::string program = ProgramFolder();
-    if (access(program.c_str(), W_OK) == 0) {
+    if (access(program.c_str(), W_OK) == 0 && !IsInstalledProgram()) {
         return program;
     }
     std::string base;

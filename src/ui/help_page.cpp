@@ -8,22 +8,22 @@ namespace ostrel {
 namespace {
 
 constexpr const char* kPortablePage = "/help/index.html";
-constexpr const char* kInstalledPage = "/../share/ostrel/help/index.html";
+constexpr const char* kSharedPage = "/help/index.html";
 
 }  // namespace
 
 std::string HelpPagePath() {
-    const std::string folder = ProgramFolder();
-    for (const char* page : {kPortablePage, kInstalledPage}) {
-        if (FileExistsW(folder + page)) {
-            return folder + page;
+    for (const std::string& page :
+         {ProgramFolder() + kPortablePage, ShareFolder() + kSharedPage}) {
+        if (FileExistsW(page)) {
+            return page;
         }
     }
     return {};
 }
 
 std::string InstalledHelpPagePath() {
-    return ProgramFolder() + kInstalledPage;
+    return ShareFolder() + kSharedPage;
 }
 
 }  // namespace ostrel

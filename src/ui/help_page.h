@@ -7,10 +7,11 @@
 
 namespace ostrel {
 
-// The first of the two places that holds the page; empty when neither does.
+// The program folder's help/index.html, else the shared folder's; empty when
+// neither exists.
 std::string HelpPagePath();
 
-// Where the page would be in an installed tree, for a message naming it.
+// Where the shared page would be, for a message naming it.
 std::string InstalledHelpPagePath();
 
 }  // namespace ostrel

@@ -31,7 +31,7 @@ std::vector<std::string> SkinRoots() {
     if (data != roots.front()) {
         roots.push_back(data);
     }
-    roots.push_back((program.parent_path() / "share" / "ostrel" / "skins").string());
+    roots.push_back((fs::path(ShareFolder()) / "skins").string());
     return roots;
 }
 

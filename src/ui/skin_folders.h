@@ -11,8 +11,8 @@ namespace ostrel {
 inline constexpr const char* kDefaultSkinEntry = " tovesk3";
 
 // The roots, first to last: the program folder's "skins", the data folder's
-// "skins" (for skins a user adds to an installed program) and the installed
-// "../share/ostrel/skins" beside the program's folder. A skin found in an
+// "skins" (for skins a user adds to an installed program) and the shared
+// folder's "skins" (ShareFolder()). A skin found in an
 // earlier root hides one of the same name in a later root.
 std::vector<std::string> SkinRoots();
 
