@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/application_setup.h"
+#include "app/command_line_file.h"
 #include "app/main_window.h"
 #include "app/shell.h"
 #include "platform/display_check.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     ostrel::SetUpApplication();
+    ostrel::SetApplicationIdentity();
     ostrel::QtDialogs dialogs;
     ostrel::SetDialogs(&dialogs);
     int code = 1;
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
             ostrel::StartShell(ostrel::SystemReminderSources());
         dialogs.SetMainWindow(shell->F_MainForm.get());
         dialogs.SetSkin(shell->F_Skin.get());
+        ostrel::OpenCommandLineFile(QCoreApplication::arguments(), shell->F_MainForm->Controls());
         code = ostrel::RunShell(*shell);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, "Ostrel", QString::fromLocal8Bit(error.what()));

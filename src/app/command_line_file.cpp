@@ -1,0 +1,56 @@
+#include "app/command_line_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "engine/file_argument.h"
+#include "platform/program_paths.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr const char* kApplicationId = "org.ostrel.Ostrel";
+
+}  // namespace
+
+void OpenCommandLineFile(const QStringList& arguments, MainFormControls& controls) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.isEmpty() || argument.startsWith('-')) {
+            continue;
+        }
+        // The tools run in another folder: the path must not depend on ours.
+        const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+        const bool decompress = PageForFileArgument(QFile::encodeName(path).toStdString()) ==
+                                ArgumentPage::kDecompression;
+        JobPageControls& page = decompress ? controls.decompression.job : controls.compression.job;
+        page.input.edit->setText(path);
+        controls.pages->setCurrentIndex(
+            static_cast<int>(decompress ? MainPage::kDecompression : MainPage::kCompression));
+        return;
+    }
+}
+
+void SetApplicationIdentity() {
+    QGuiApplication::setDesktopFileName(kApplicationId);
+    // The installed icon theme's, else the one the build rendered beside the
+    // shared files (a build tree or a portable copy).
+    QIcon icon = QIcon::fromTheme(kApplicationId);
+    if (icon.isNull()) {
+        const QString rendered = QString::fromStdString(ShareFolder()) +
+                                 "/../icons/hicolor/256x256/apps/" + kApplicationId + ".png";
+        if (QFile::exists(rendered)) {
+            icon = QIcon(rendered);
+        }
+    }
+    if (!icon.isNull()) {
+        QGuiApplication::setWindowIcon(icon);
+    }
+}
+
+}  // namespace ostrel

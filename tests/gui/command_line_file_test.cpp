@@ -1,0 +1,47 @@
+// "ostrel FILE": the started program shows the file's page with the path in
+// its input field.
+#include "app/command_line_file.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "shell_fixture.h"
+
+namespace ostrel::test {
+namespace {
+
+class CommandLineFileTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        InstallTools();
+        Start();
+    }
+    MainFormControls& C() const { return Main().Controls(); }
+};
+
+TEST_F(CommandLineFileTest, TheFilesPageShowsWithItsPathFilledIn) {
+    OpenCommandLineFile({"ostrel", "/games/Game.cso"}, C());
+    EXPECT_EQ(C().pages->currentIndex(), static_cast<int>(MainPage::kDecompression));
+    EXPECT_EQ(C().decompression.job.input.edit->text(), "/games/Game.cso");
+
+    // Options are not files; a relative path is made whole.
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(folder_.path()));
+    OpenCommandLineFile({"ostrel", "--verbose", "disc.iso"}, C());
+    QDir::setCurrent(cwd);
+    EXPECT_EQ(C().pages->currentIndex(), static_cast<int>(MainPage::kCompression));
+    EXPECT_EQ(C().compression.job.input.edit->text().toStdString(), folder_.File("disc.iso"));
+}
+
+TEST_F(CommandLineFileTest, NoFileChangesNothing) {
+    C().pages->setCurrentIndex(static_cast<int>(MainPage::kOptions));
+    OpenCommandLineFile({"ostrel"}, C());
+    OpenCommandLineFile({"ostrel", "-x"}, C());
+    EXPECT_EQ(C().pages->currentIndex(), static_cast<int>(MainPage::kOptions));
+    EXPECT_TRUE(C().compression.job.input.edit->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace ostrel::test
