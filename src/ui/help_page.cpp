@@ -13,8 +13,7 @@ constexpr const char* kSharedPage = "/help/index.html";
 }  // namespace
 
 std::string HelpPagePath() {
-    for (const std::string& page :
-         {ProgramFolder() + kPortablePage, ShareFolder() + kSharedPage}) {
+    for (const std::string& page : {ProgramFolder() + kPortablePage, ShareFolder() + kSharedPage}) {
         if (FileExistsW(page)) {
             return page;
         }
