@@ -16,6 +16,7 @@
 #include "devices/widgets/U_vumeter.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
+#include "ui/widgets/screen_place.h"
 #include "ui/widgets/window_transparency.h"
 
 namespace ostrel {
@@ -92,7 +93,7 @@ void PopupWindows::ShowCompressorOptions(int format) {
     pop->layout()->addWidget(group);
     group->show();
     pop->adjustSize();
-    pop->move(NearPointer());
+    MoveOnScreenOnceShown(*pop, NearPointer());
     pop->exec();
     // A close that did not pass through the pop-up's own end still returns it.
     ReturnGroups();
@@ -129,7 +130,7 @@ void PopupWindows::ShowToolUsage(int tool) {
         return;
     }
     PrepareToolUsage(tool);
-    pop2->move(NearPointer());
+    MoveOnScreenOnceShown(*pop2, NearPointer());
     pop2->exec();
 }
 

@@ -3,10 +3,13 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -355,6 +358,32 @@ TEST_F(PeripheryTest, TheOptionsPageMoreButtonsShowTheirToolsUsage) {
         c.button->click();
         EXPECT_EQ(shown, CatalogueText(c.slot));
         EXPECT_FALSE(shell_->F_Pop2->isVisible());
+    }
+}
+
+TEST_F(PeripheryTest, PopupsOpenedInAScreensCornerStandWhollyOnIt) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QToolButton* button;
+        QDialog* popup;
+    } cases[] = {{C().batch.advanced, shell_->F_Pop.get()},
+                 {C().options.daxMore, shell_->F_Pop2.get()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup->objectName().toStdString());
+        for (const QPoint corner : {room.bottomRight(), room.topLeft()}) {
+            QCursor::setPos(corner);
+            QRect shown;
+            QTimer::singleShot(0, c.popup, [&] {
+                (void)QTest::qWaitFor([&] { return room.contains(c.popup->frameGeometry()); },
+                                      1000);
+                shown = c.popup->frameGeometry();
+                QTest::keyClick(c.popup, Qt::Key_Escape);
+            });
+            c.button->click();
+            EXPECT_TRUE(room.contains(shown))
+                << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height()
+                << " in " << room.width() << "x" << room.height();
+        }
     }
 }
 

@@ -3,18 +3,16 @@
 #include <QCursor>
 #include <QFile>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/formats.h"
 #include "engine/tache.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/screen_place.h"
 
 namespace ostrel {
 
@@ -118,23 +116,12 @@ void TF_VUMeter::ShowSlot(MeterSlot slot) {
 }
 
 void TF_VUMeter::ShowNearPointer() {
-    const QPoint pointer = QCursor::pos();
-    move(pointer - kPointerOffset);
+    const QPoint place = QCursor::pos() - kPointerOffset;
+    move(place);
     show();
     raise();
-    // Kept on the screen, measured once shown (only then has the window its
-    // panel's size): the meter buttons sit low on the pages, and a meter
-    // hanging below the screen's edge hides its gauges' captions.
-    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
-        const QRect room = screen->availableGeometry();
-        const QRect frame = frameGeometry();
-        const QPoint place(
-            std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
-            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
-        if (place != frame.topLeft()) {
-            move(place);
-        }
-    }
+    // Measured once shown: only then has the window its panel's size.
+    MoveOnScreen(*this, place);
 }
 
 void TF_VUMeter::TimerVUTimer() {

@@ -1,0 +1,21 @@
+// Where the small windows that open near the pointer (the CPU meter, the
+// compressor options and tool usage pop-ups) stand: at the place asked,
+// moved as little as it takes to stand wholly on the screen that holds that
+// place, so that a window opened from a button low or far right on a page
+// never hangs over the screen's edge.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace ostrel {
+
+// Moves top-level `window` (its frame) to `place`, then onto the screen.
+// Measures the window's frame as it is now: size it (or show it) first.
+void MoveOnScreen(QWidget& window, QPoint place);
+// The same for a window about to be shown (a dialog's exec): placed now by
+// its size, and again once shown, when its frame is known.
+void MoveOnScreenOnceShown(QWidget& window, QPoint place);
+
+}  // namespace ostrel
