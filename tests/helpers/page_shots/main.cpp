@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,8 @@
 #include "app/U_skelda.h"
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "app/periphery.h"
+#include "app/popup_windows.h"
 #include "app/shell.h"
 #include "batch/batch_list.h"
 #include "batch/widgets/U_copy_sg.h"
@@ -154,8 +157,18 @@ int main(int argc, char** argv) {
         ShowAndShoot(shell->F_Detach.get(), out, tag + "-detach");
         ShowAndShoot(shell->F_Fichiers.get(), out, tag + "-fichiers");
         ShowAndShoot(shell->F_Drive.get(), out, tag + "-drive");
-        ShowAndShoot(shell->F_Pop.get(), out, tag + "-pop");
-        ShowAndShoot(shell->F_Pop2.get(), out, tag + "-pop2");
+        // The pop-ups as their buttons open them: filled, and modal.
+        ostrel::PopupWindows& popups = shell->periphery->Popups();
+        const auto shootModal = [&out](QDialog* popup, const QString& name) {
+            QTimer::singleShot(0, popup, [popup, &out, name] {
+                Shoot(*popup, out, name);
+                popup->reject();
+            });
+        };
+        shootModal(shell->F_Pop.get(), tag + "-pop");
+        popups.ShowCompressorOptions(0);
+        shootModal(shell->F_Pop2.get(), tag + "-pop2");
+        popups.ShowToolUsage(1);
         std::printf("language %d done\n", language);
     }
     ostrel::SetDialogs(nullptr);
