@@ -11,6 +11,7 @@
 #include "engine/job_preparation.h"
 #include "engine/job_result.h"
 #include "engine/tache.h"
+#include "engine/verification_text.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "platform/file_info.h"
@@ -261,11 +262,39 @@ void BatchRun::HandleEnd(std::size_t index) {
     facts.inputSize = inputSize;
     facts.outputSize = outputSize;
     facts.elapsedSeconds = std::max<int64_t>(env_.now() - job.startTime, 0);
-    const std::string hint =
+    if (decision.mayDeleteInput && choices_.deleteInputs && CanVerify(job.formatCode)) {
+        // The row, the count and the deletion wait for the check's answer;
+        // the batch's end waits for the task.
+        checks_[index] = std::make_unique<BackgroundVerification>(
+            checkContext_,
+            VerificationOrder{task.inputPath, task.outputPath, job.formatCode, task.direction},
+            [this, index, facts, decision, written](const VerificationResult& result) {
+                const auto done = checks_.extract(index);
+                FinishEnd(index, facts, decision, written, &result);
+            });
+        return;
+    }
+    FinishEnd(index, std::move(facts), decision, written, nullptr);
+}
+
+void BatchRun::FinishEnd(std::size_t index, TaskEndFacts facts, TaskEndDecision decision,
+                         bool written, const VerificationResult* check) {
+    BatchTask& task = table_.At(index);
+    tache& job = *task.job;
+    std::string hint =
         decision.outcome == TaskOutcome::kFailed ? LastOutputLine(job) : std::string();
-    view_.SetRow(static_cast<int>(index) + 1, FinishedRowTexts(facts), hint);
+    RowTexts row = FinishedRowTexts(facts);
+    if (check != nullptr && check->verdict != Verdict::kVerified) {
+        // Not the input's image, or unreadable: a failed task, whose input stays.
+        decision.counted = false;
+        decision.mayDeleteInput = false;
+        row[1] = VerificationSummary(*check);
+        row[3] = CatalogueText(Msg::kNotVerifiedCell);
+        hint = check->reason.empty() ? row[1] : check->reason;
+    }
+    view_.SetRow(static_cast<int>(index) + 1, row, hint);
     if (decision.counted) {
-        CountTask(totals_, task.direction, inputSize, outputSize);
+        CountTask(totals_, task.direction, facts.inputSize, facts.outputSize);
     }
     view_.FitColumns(true);
 
@@ -283,7 +312,7 @@ void BatchRun::HandleEnd(std::size_t index) {
         }
     }
     table_.Collect(index);
-    StartNextOrClose(exitCode);
+    StartNextOrClose(facts.exitCode);
 }
 
 void BatchRun::StartNextOrClose(int lastExitCode) {

@@ -11,7 +11,9 @@
 //
 // Every task is prepared, refused and started by the engine's PrepareJob,
 // as the single-file pages' jobs are. Nothing of the user's is lost: a task
-// that failed or was stopped keeps its input; two tasks never write the same
+// that failed or was stopped keeps its input; an input goes only once its
+// output has been read back and found equal (VerifyConversion, off the UI
+// thread), else the task failed and its row says so; two tasks never write the same
 // file, and no task writes over another task's input (refused at Go, with
 // its row saying why, as is a task whose command line cannot run).
 //
@@ -19,9 +21,11 @@
 // message box seam, system requests through SystemActions.
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +34,7 @@
 #include "batch/batch_tasks.h"
 #include "batch/grid_cells.h"
 #include "batch/task_end.h"
+#include "engine/background_verification.h"
 #include "engine/job_options.h"
 
 namespace ostrel {
@@ -147,6 +152,10 @@ class BatchRun {
     void StartTask(std::size_t index);
     void TaskEnded(LanceConsole& runner);
     void HandleEnd(std::size_t index);
+    // The rest of a task's end, once its output has been read back when its
+    // input is to be deleted (`check`), or at once.
+    void FinishEnd(std::size_t index, TaskEndFacts facts, TaskEndDecision decision, bool written,
+                   const VerificationResult* check);
     void StartNextOrClose(int lastExitCode);
     void CloseBatch(int lastExitCode);
     void GrowRows(int rows);
@@ -161,6 +170,9 @@ class BatchRun {
     std::array<std::optional<std::size_t>, 2> meterSlots_;
     int rows_ = 1;
     bool running_ = false;
+    // Where the checks' answers arrive; the checks go first, so none answers late.
+    QObject checkContext_;
+    std::map<std::size_t, std::unique_ptr<BackgroundVerification>> checks_;
 };
 
 }  // namespace ostrel

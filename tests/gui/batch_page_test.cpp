@@ -309,6 +309,30 @@ TEST_F(BatchPageTest, AFailedTaskKeepsItsInputAndSaysSo) {
     EXPECT_EQ(ReadFile(older), "an older output");
 }
 
+TEST_F(BatchPageTest, AnInputGoesOnlyOnceItsOutputHasBeenReadBack) {
+    // A compressor that writes a valid CSO, of another image: a failed task.
+    const std::string other = Image("other/other.iso", 2);
+    ReplaceTool("ciso", "exec '" + std::string(OSTREL_TEST_TOOL_DIR) + "/ciso' \"$1\" '" + other +
+                            "' \"$3\"\n");
+    const std::string input = Image("in/game.iso");
+    List().Append({input});
+    Tick(Page().deleteInputs, true);
+    Tick(Controls().options.confirmDelete, false);
+    RunBatch();
+    EXPECT_TRUE(fs::exists(input)) << "a mismatch never deletes the input";
+    EXPECT_EQ(Cell(1, 3), CatalogueText(Msg::kNotVerifiedCell));
+    EXPECT_NE(Cell(1, 1).find("\u2260"), std::string::npos) << Cell(1, 1);
+    EXPECT_EQ(SummaryLine(0), " : 0 / 1");
+
+    // The real compressor: the output reads back as the input, which goes.
+    fs::remove(folder_.File("third party/ciso"));
+    fs::create_symlink(fs::path(OSTREL_TEST_TOOL_DIR) / "ciso", folder_.File("third party/ciso"));
+    fs::remove(data_.File("out/game.cso"));
+    RunBatch();
+    EXPECT_FALSE(fs::exists(input));
+    EXPECT_EQ(SummaryLine(0), " : 1 / 1");
+}
+
 TEST_F(BatchPageTest, ClashingOutputsAndUnusablePathsAreRefusedWithTheirReason) {
     const std::string a = Image("a/x.iso");
     const std::string b = Image("b/x.iso", 2);
