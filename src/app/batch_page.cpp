@@ -75,7 +75,7 @@ BatchPage::BatchPage(QWidget& mainForm, MainFormControls& controls, BatchWindows
     environment.pathsInUse = [this] {
         return pathsInUse_ ? pathsInUse_() : std::vector<std::string>{};
     };
-    environment.pendingQuit = [&quit] { return quit.pending; };
+    environment.pendingQuit = [&quit] { return quit.Due(); };
     environment.clearPendingQuit = [&quit] { quit.pending = false; };
     environment.now = &Now;
     BatchView& view = *this;

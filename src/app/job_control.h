@@ -2,6 +2,8 @@
 // stops it. The job pages and the batch fill this in; until then nothing runs.
 #pragma once
 
+#include <functional>
+
 namespace ostrel {
 
 class JobControl {
@@ -34,11 +36,18 @@ class JobControl {
     virtual void LeaveJobsRunning() {}
 };
 
-// Set by a close that had to stop running work first; the end of that work
-// then ends the program. The shell owns it and lends it to the main window,
-// the pages and the batch.
+// Set by a close that had to stop running work first; the end of the last
+// of that work then ends the program. The shell owns it and lends it to the
+// main window, the pages and the batch.
 struct QuitRequest {
     bool pending = false;
+    // Whether some job or batch has still to reach its end; empty: none.
+    std::function<bool()> endsToCome;
+
+    // Asked at the end of a job or a batch, once it no longer counts as
+    // running: the program ends now. Ending at the first of two ends would
+    // skip the other's end (its message, its incomplete output's removal).
+    bool Due() const { return pending && !(endsToCome && endsToCome()); }
 };
 
 }  // namespace ostrel

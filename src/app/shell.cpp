@@ -84,6 +84,7 @@ void AskForLanguage(Shell& shell) {
 Shell::Shell() = default;
 
 Shell::~Shell() {
+    quit.endsToCome = nullptr;
     // The chooser first; the others after it, the main window last.
     F_Langue.reset();
     SetShellWindows({});
@@ -120,6 +121,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
                      shell->F_Fichiers.get()},
         shell->quit);
     shell->jobs->SetBatch(shell->batch.get());
+    shell->quit.endsToCome = [jobs = shell->jobs.get()] { return jobs->EndsToCome(); };
     // A batch task may not touch a file a single-file job is using.
     shell->batch->SetPathsInUse([jobs = shell->jobs.get()] {
         std::vector<std::string> paths;

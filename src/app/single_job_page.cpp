@@ -446,7 +446,7 @@ void SingleJobPage::EndJobHandling() {
     QApplication::processEvents();
     DropJob();
     emit jobEnded();
-    if (quit_.pending) {
+    if (quit_.Due()) {
         CurrentSystemActions().QuitApplication();
     }
 }

@@ -102,8 +102,8 @@ struct BatchEnvironment {
     std::function<std::unique_ptr<LanceConsole>(tache&)> makeRunner;
     // The files the program's other jobs use now (the single-file pages').
     std::function<std::vector<std::string>()> pathsInUse;
-    // PendingQuit of the shell: read at the batch's end (set, the program
-    // ends), cleared when a Stop is not confirmed.
+    // The shell's quit request: read at the batch's end (true: the program
+    // ends now), cleared when a Stop is not confirmed.
     std::function<bool()> pendingQuit;
     std::function<void()> clearPendingQuit;
     // Seconds of the calendar clock.

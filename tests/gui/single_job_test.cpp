@@ -345,6 +345,42 @@ TEST_F(SingleJobTest, ClosingDuringAJobAndAnsweringNoToTheStopKeepsTheProgram) {
     EXPECT_TRUE(system_.calls.empty()) << system_.calls.front();
 }
 
+TEST_F(SingleJobTest, AfterAClosingStopTheLastJobToEndEndsTheProgram) {
+    ReplaceTool("ciso",
+                "echo partial > \"$3\"\nprintf 'compress  10%% average rate  50%%\\r'\n"
+                "exec sleep 30\n");
+    const IsoImage image = SmallImage("game.iso");
+    const std::string packed = data_.File("game.cso");
+    const std::string unpacked = data_.File("other.iso");
+    SetText("LE_Comp_Input", image.path);
+    SetText("LE_Comp_Output", packed);
+    SetText("LE_Dec_Input", data_.Write("other.cso", "x"));
+    SetText("LE_Dec_Output", unpacked);
+    Tick("CB_Options_ConfirmeStopOperation", false);
+    Tick("CB_Options_KillBeforeQuit", true);
+    Tick("CB_Options_SupprimerIncomplet", true);
+    Tick("CB_Options_SupprDefinitive", true);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    SingleJobPage& decompression = Jobs().Decompression();
+    decompression.Go();
+    ASSERT_NE(decompression.Job(), nullptr);
+    SingleJobPage& compression = Jobs().Compression();
+    RunJob(
+        compression, [&] { compression.Go(); },
+        [&] {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return decompression.Job()->toolPid.load() > 0; }, 10000));
+            EXPECT_FALSE(Main().close());
+            EXPECT_TRUE(shell_->quit.pending);
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return decompression.Job() == nullptr; }, 10000));
+    // Whichever ended first, the program ended once, after both ends.
+    EXPECT_EQ(system_.calls, std::vector<std::string>{"quit"});
+    EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{CatalogueText(36), CatalogueText(36)}));
+    EXPECT_FALSE(fs::exists(packed)) << "each incomplete output is removed";
+    EXPECT_FALSE(fs::exists(unpacked));
+}
+
 TEST_F(SingleJobTest, HotKeysPressTheButtonsOfThePageShown) {
     ReplaceTool("ciso", "printf 'compress  10%% average rate  50%%\\r'\nexec sleep 30\n");
     const IsoImage image = SmallImage("game.iso");
