@@ -395,12 +395,12 @@ int main(int argc, char** argv) {
         header();
         auto& measured = results[mode];
         for (const Run& run : runs) {
-            // Short runs are taken at their best of three, the two builds
+            // Short runs are taken at their best of five, the two builds
             // alternating, so that a burst of other work on the machine does
             // not decide a comparison. Ours runs last: the files it leaves
             // are the ones the decoders read.
             Outcome o;
-            for (int attempt = 0; attempt < 3; ++attempt) {
+            for (int attempt = 0; attempt < 5; ++attempt) {
                 if (!against_dir.empty()) {
                     const Outcome earlier =
                         RunTool(against_dir, run.tool, run.args, folder, run.output, one_core);
