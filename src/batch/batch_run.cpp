@@ -262,6 +262,7 @@ void BatchRun::HandleEnd(std::size_t index) {
     facts.inputSize = inputSize;
     facts.outputSize = outputSize;
     facts.elapsedSeconds = std::max<int64_t>(env_.now() - job.startTime, 0);
+    facts.direction = task.direction;
     if (decision.mayDeleteInput && choices_.deleteInputs && CanVerify(job.formatCode)) {
         // The row, the count and the deletion wait for the check's answer;
         // the batch's end waits for the task.

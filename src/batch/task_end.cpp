@@ -6,6 +6,7 @@
 
 #include "engine/command_line.h"
 #include "engine/formats.h"
+#include "engine/job_result.h"
 #include "engine/size_format.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
@@ -86,10 +87,15 @@ RowTexts FinishedRowTexts(const TaskEndFacts& facts) {
     RowTexts row;
     row[0] = " " + facts.inputPath + " ";
     const bool failed = facts.outcome == TaskOutcome::kFailed;
-    if (!failed && facts.inputSize > 0 && facts.outputSize >= 0) {
-        const double ratio =
-            static_cast<double>(facts.outputSize) * 100.0 / static_cast<double>(facts.inputSize);
-        row[2] = " " + FormatTwoDecimals(ratio) + " % ";
+    // The compressed size over the whole one, either way, as the summary
+    // and the single-file pages give it.
+    const int64_t whole =
+        facts.direction == kDirectionDecompress ? facts.outputSize : facts.inputSize;
+    if (!failed && facts.inputSize > 0 && facts.outputSize >= 0 && whole > 0) {
+        row[2] =
+            " " +
+            FormatTwoDecimals(ResultRatio(facts.direction, facts.inputSize, facts.outputSize)) +
+            " % ";
     }
     switch (facts.outcome) {
         case TaskOutcome::kStopped:

@@ -42,6 +42,7 @@ struct TaskEndFacts {
     int64_t inputSize = -1;   // -1 when unreadable
     int64_t outputSize = -1;  // -1 when unreadable or missing
     int64_t elapsedSeconds = 0;
+    int direction = 1;  // compress (1) or decompress (2)
 };
 using RowTexts = std::array<std::string, 7>;
 RowTexts FinishedRowTexts(const TaskEndFacts& facts);

@@ -56,6 +56,13 @@ TEST_F(BatchTaskEnd, TheRowSaysHowTheTaskEnded) {
     EXPECT_EQ(FinishedRowTexts(done), (RowTexts{" /in/game.iso ", "", " 65.3 % ", "", " 1000 B",
                                                 " 653 B", " 1 min 15 s "}));
 
+    // A decompression's rate is the compressed size over the whole one too.
+    TaskEndFacts back{"/in/game.cso", 0,  TaskOutcome::kDone,  100, 653,
+                      1000,           75, kDirectionDecompress};
+    EXPECT_EQ(FinishedRowTexts(back)[2], " 65.3 % ");
+    back.outputSize = 0;
+    EXPECT_EQ(FinishedRowTexts(back)[2], "");
+
     TaskEndFacts stopped{"/in/game.iso", 16, TaskOutcome::kStopped, 42, 2000, 1000, 3};
     const RowTexts stoppedRow = FinishedRowTexts(stopped);
     EXPECT_EQ(stoppedRow[1], "Stopped at 42%");
