@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/U_pop.h"
@@ -144,6 +145,14 @@ TEST_F(SkinsTest, EveryControlTakesItsColour) {
     EXPECT_EQ(C().compression.job.input.edit->palette().color(QPalette::Text), c.text);
     EXPECT_EQ(C().compression.job.priority->palette().color(QPalette::Button), c.edit);
     EXPECT_EQ(C().batch.results->palette().color(QPalette::Base), c.edit);
+    // A disabled box does not look ready for typing: it leans to the panel.
+    const QPalette off = C().options.skeldaExtensions->palette();
+    EXPECT_NE(off.color(QPalette::Disabled, QPalette::Base), c.edit);
+    EXPECT_LT(
+        std::abs(off.color(QPalette::Disabled, QPalette::Base).lightness() - c.panel.lightness()),
+        std::abs(off.color(QPalette::Disabled, QPalette::Base).lightness() - c.edit.lightness()));
+    EXPECT_NE(off.color(QPalette::Disabled, QPalette::Text),
+              off.color(QPalette::Disabled, QPalette::Base));
     auto* group = qobject_cast<QGroupBox*>(C().options.skins->parentWidget());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(WindowColour(*group), c.panel);

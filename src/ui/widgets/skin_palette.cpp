@@ -65,10 +65,21 @@ void LiftFrames(QWidget& widget, const SkinColours& colours) {
     SetRole(widget, QPalette::Window, frame.lighter(140));
 }
 
+// A disabled box takes mostly the colour of the panel it sits on, so that it
+// does not look ready for typing.
+QColor DisabledBoxColour(const SkinColours& colours) {
+    return Blend(colours.panel, colours.edit, 0.35);
+}
+
 void RecolourEditBox(QWidget& widget, const SkinColours& colours) {
     const QColor text = ReadableOn(colours.edit, colours.text);
     SetRole(widget, QPalette::Base, colours.edit);
     SetTextRole(widget, QPalette::Text, text, colours.edit);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, DisabledBoxColour(colours));
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     Blend(DisabledBoxColour(colours), text, 0.5));
+    widget.setPalette(palette);
 }
 
 void RecolourControl(QWidget& widget, const SkinColours& colours, bool dark) {
@@ -125,6 +136,12 @@ void RecolourControl(QWidget& widget, const SkinColours& colours, bool dark) {
         SetRole(*combo, QPalette::Button, colours.edit);
         SetTextRole(*combo, QPalette::ButtonText, ReadableOn(colours.edit, colours.text),
                     colours.edit);
+        QPalette palette = combo->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Button, DisabledBoxColour(colours));
+        palette.setColor(
+            QPalette::Disabled, QPalette::ButtonText,
+            Blend(DisabledBoxColour(colours), palette.color(QPalette::ButtonText), 0.5));
+        combo->setPalette(palette);
         if (dark) {
             LiftFrames(*combo, colours);
         }
