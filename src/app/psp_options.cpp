@@ -10,6 +10,7 @@
 #include "platform/file_info.h"
 #include "platform/locale_names.h"
 #include "ui/dialogs.h"
+#include "ui/widgets/skin_palette.h"
 #include "ui/widgets/skin_window.h"
 
 namespace ostrel {
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kEditColour = 6;
 constexpr int kHeaderColour = 5;
+constexpr int kTextColour = 7;
 
 QColor SkinColourOr(const TF_Skin* skin, int index, QColor fallback) {
     if (skin == nullptr) {
@@ -106,13 +108,19 @@ void PspOptions::ColourFolder() {
     const bool exists = DirectoryExistsW(LocalBytes(edit->text()));
     const QColor wanted = exists ? SkinColourOr(skin_, kEditColour, Qt::white)
                                  : QColor::fromRgb(kMissingFolderColour);
-    if (edit->palette().color(QPalette::Base) == wanted) {
+    // The skin's text where it reads on that colour (a dark skin's light
+    // text does not read on the missing folder's red).
+    const QColor text = ReadableOn(
+        wanted, SkinColourOr(skin_, kTextColour, QApplication::palette().color(QPalette::Text)));
+    if (edit->palette().color(QPalette::Base) == wanted &&
+        edit->palette().color(QPalette::Text) == text) {
         return;
     }
     colouring_ = true;
     QPalette palette = edit->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, wanted);
+        palette.setColor(group, QPalette::Text, text);
     }
     edit->setPalette(palette);
     colouring_ = false;

@@ -24,6 +24,7 @@
 #include "support/fake_volumes.h"
 #include "support/iso_image.h"
 #include "support/qstring_print.h"
+#include "ui/readable_colour.h"
 #include "ui/widgets/skin_palette.h"
 
 namespace ostrel::test {
@@ -176,6 +177,11 @@ TEST_F(PspOptionsTest, AVolumeThatVanishedBeforeTheChoiceShowsAMissingFolder) {
     }
     RecolourWindow(Main(), skin);
     EXPECT_EQ(FolderColour(), QColor::fromRgb(kMissingFolderColour));
+    // Its text still reads on that colour.
+    const QColor text = O().pspIsoFolder.edit->palette().color(QPalette::Text);
+    EXPECT_GE(ContrastRatio({text.red(), text.green(), text.blue()},
+                            {FolderColour().red(), FolderColour().green(), FolderColour().blue()}),
+              kReadableContrast);
     // Opened again, the drop-down has lost it: no selection, no text.
     OpenDropDown();
     EXPECT_EQ(O().pspDrive->count(), 0);
