@@ -149,6 +149,9 @@ class BatchPageTest : public ShellTest {
         poll.start(10);
         QTimer::singleShot(0, [&] {
             Batch().Go();
+            if (afterGo) {
+                afterGo();
+            }
             if (!Batch().Run().Running()) {
                 ended = true;
                 loop.quit();
@@ -175,6 +178,9 @@ class BatchPageTest : public ShellTest {
 
     std::string SummaryLine(int line) const { return LineField(summaryValues, line); }
 
+    // Runs once Go has returned, before any task's end can be handled.
+    std::function<void()> afterGo;
+
     TempDir data_;
     ScriptedFileDialogs files_;
     FileDialogs* previousFiles_ = nullptr;
@@ -197,11 +203,11 @@ TEST_F(BatchPageTest, ThreeTasksOnTwoSlotsKeepListOrderAndTheFirstToEndStartsThe
     Page().tasks->setCurrentIndex(1);
     bool thirdStartedWhileSlowRan = false;
     bool sawTwoRows = false;
+    // Go starts both slots' tasks before it returns; the quick one may end
+    // before any later look.
+    afterGo = [&] { sawTwoRows = Page().results->rowCount() == 3; };
     RunBatch([&] {
         const BatchRun::RowTask first = Batch().Run().TaskOfRow(1);
-        if (Page().results->rowCount() == 3) {
-            sawTwoRows = true;
-        }
         if (!thirdStartedWhileSlowRan && Cell(3, 0).find(third) != std::string::npos &&
             first.present) {
             thirdStartedWhileSlowRan = true;
