@@ -1,6 +1,5 @@
 #include "app/hot_keys.h"
 
-#include <QDesktopServices>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 #include "i18n/messages.h"
 #include "ui/dialogs.h"
 #include "ui/help_page.h"
+#include "ui/widgets/open_address.h"
 #include "ui/widgets/picture_button.h"
 
 namespace ostrel {
@@ -156,7 +156,7 @@ void HotKeys::OpenHelp() {
         ShowNotice(ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", InstalledHelpPagePath()));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page)));
+    OpenAddress(QUrl::fromLocalFile(QString::fromStdString(page)));
 }
 
 }  // namespace ostrel

@@ -1,6 +1,5 @@
 #include "app/web_links.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,13 +14,14 @@
 #include "ui/dialogs.h"
 #include "ui/update_check.h"
 #include "ui/version_fetch.h"
+#include "ui/widgets/open_address.h"
 
 namespace ostrel {
 
 namespace {
 
 void Open(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    OpenAddress(QUrl(QString::fromStdString(url)));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ inline constexpr int kToolUsageBefore = 133;  // + 1 ciso, 2 daxcr, 3 jiso, 4 sk
 inline constexpr int kVersionNames = 150;     // the result window's names of the check
 inline constexpr int kConnectionFailed = 152;
 inline constexpr int kCalculateCrc = 283;
-inline constexpr int kNoTransparency = 372;  // why the transparency sliders are off
+inline constexpr int kNoTransparency = 372;       // why the transparency sliders are off
+inline constexpr int kNothingOpensAddress = 393;  // %s: the address no program opened
 
 // CPU meter
 inline constexpr int kIdleProcessHint = 162;     // "System Idle Process"

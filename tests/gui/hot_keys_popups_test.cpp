@@ -31,6 +31,7 @@
 #include "batch/widgets/U_copy_sg.h"
 #include "devices/widgets/U_vumeter.h"
 #include "i18n/messages.h"
+#include "i18n/site_address.h"
 #include "shell_fixture.h"
 #include "ui/widgets/owner_drawn_tabs.h"
 #include "ui/widgets/picture_button.h"
@@ -213,6 +214,27 @@ TEST_F(PeripheryTest, F1OpensTheHelpPageOrSaysWhereItIsMissing) {
     QTest::keyClick(&Main(), Qt::Key_F1);
     ASSERT_EQ(desktop.urls.size(), 1u);
     EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+}
+
+TEST_F(PeripheryTest, AnAddressNoProgramOpensIsShownToTheUser) {
+    // A desktop with a handler that cannot take the address: opening fails.
+    QObject refusing;
+    for (const char* scheme : {"file", "http", "https", "mailto"}) {
+        QDesktopServices::setUrlHandler(scheme, &refusing, "NoSuchSlot");
+    }
+    std::filesystem::create_directories(folder_.File("help"));
+    const std::string page = folder_.Write("help/index.html", "<html></html>");
+    Activate();
+    QTest::keyClick(&Main(), Qt::Key_F1);
+    QTest::mouseClick(C().about.web, Qt::LeftButton);
+    for (const char* scheme : {"file", "http", "https", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    EXPECT_EQ(dialogs_.messages[0],
+              ReplaceMark(CatalogueText(Msg::kNothingOpensAddress), "%s", page));
+    EXPECT_EQ(dialogs_.messages[1],
+              ReplaceMark(CatalogueText(Msg::kNothingOpensAddress), "%s", SiteRootUrl()));
 }
 
 TEST(HelpPageTest, TheBuildTreeShipsTheHelpPage) {

@@ -1,12 +1,12 @@
 #include "engine/widgets/U_resultats.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 
 #include "i18n/site_address.h"
+#include "ui/widgets/open_address.h"
 
 namespace ostrel {
 
@@ -31,7 +31,7 @@ TF_Results::TF_Results(QWidget* parent)
     label3_->setCursor(Qt::PointingHandCursor);
     label3_->hide();
     connect(label3_, &QLabel::linkActivated, this, [this] {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(SiteRootUrl())));
+        OpenAddress(QUrl(QString::fromStdString(SiteRootUrl())));
         emit siteClicked();
     });
     connect(button1_, &QPushButton::clicked, this, &TF_Results::Button1Click);

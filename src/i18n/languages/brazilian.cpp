@@ -324,6 +324,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Esta área de trabalho não consegue exibir janelas transparentes: é preciso um gerenciador de "
      "janelas com composição."},
+    // An address no program on this desktop opens.
+    {393, "Nenhum programa foi encontrado para abrir este endereço:\n%s"},
     // A conversion read back before its input may go.
     {380, "Verificação"},
     {381, "verificado (CRC32 %s)"},

@@ -307,6 +307,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een "
      "compositing-vensterbeheerder nodig."},
+    // An address no program on this desktop opens.
+    {393, "Er is geen programma gevonden om dit adres te openen:\n%s"},
     // A conversion read back before its input may go.
     {380, "Controle"},
     {381, "gecontroleerd (CRC32 %s)"},

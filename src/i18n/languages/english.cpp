@@ -299,6 +299,8 @@ const CatalogueEntry kTexts[] = {
     {337, "Path holds ?\""},
     // Why the transparency sliders are disabled.
     {372, "This desktop cannot show transparent windows: it needs a compositing window manager."},
+    // An address no program on this desktop opens.
+    {393, "No program was found to open this address:\n%s"},
     // A conversion read back before its input may go.
     {380, "Verification"},
     {381, "verified (CRC32 %s)"},

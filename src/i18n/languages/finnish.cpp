@@ -307,6 +307,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava "
      "ikkunointiohjelma."},
+    // An address no program on this desktop opens.
+    {393, "Tämän osoitteen avaamiseen ei löytynyt ohjelmaa:\n%s"},
     // A conversion read back before its input may go.
     {380, "Tarkistus"},
     {381, "tarkistettu (CRC32 %s)"},

@@ -324,6 +324,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de "
      "fenêtres composite."},
+    // An address no program on this desktop opens.
+    {393, "Aucun programme n'a été trouvé pour ouvrir cette adresse :\n%s"},
     // A conversion read back before its input may go.
     {380, "Vérification"},
     {381, "vérifié (CRC32 %s)"},

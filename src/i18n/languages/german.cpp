@@ -320,6 +320,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein "
      "Compositing-Fenstermanager nötig."},
+    // An address no program on this desktop opens.
+    {393, "Kein Programm zum Öffnen dieser Adresse gefunden:\n%s"},
     // A conversion read back before its input may go.
     {380, "Prüfung"},
     {381, "geprüft (CRC32 %s)"},

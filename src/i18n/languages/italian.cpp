@@ -322,6 +322,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con "
      "compositing."},
+    // An address no program on this desktop opens.
+    {393, "Nessun programma trovato per aprire questo indirizzo:\n%s"},
     // A conversion read back before its input may go.
     {380, "Verifica"},
     {381, "verificato (CRC32 %s)"},

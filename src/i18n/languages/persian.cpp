@@ -360,6 +360,9 @@ const CatalogueEntry kTexts[] = {
     {372,
      "این میزکار نمی‌تواند پنجره‌های شفاف را نمایش دهد: "
      "به یک مدیر پنجرهٔ ترکیب‌کننده نیاز دارد."},
+    // An address no program on this desktop opens.
+    {393,
+     "هیچ برنامه‌ای برای باز کردن این نشانی پیدا نشد:\n%s"},
     // A conversion read back before its input may go.
     {380, "بررسی"},
     {381, "بررسی شد (CRC32 %s)"},

@@ -304,6 +304,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z "
      "kompozycją."},
+    // An address no program on this desktop opens.
+    {393, "Nie znaleziono programu do otwarcia tego adresu:\n%s"},
     // A conversion read back before its input may go.
     {380, "Weryfikacja"},
     {381, "zweryfikowano (CRC32 %s)"},

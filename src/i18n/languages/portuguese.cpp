@@ -322,6 +322,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor "
      "de janelas com composição."},
+    // An address no program on this desktop opens.
+    {393, "Não foi encontrado nenhum programa para abrir este endereço:\n%s"},
     // A conversion read back before its input may go.
     {380, "Verificação"},
     {381, "verificado (CRC32 %s)"},

@@ -317,6 +317,8 @@ const CatalogueEntry kTexts[] = {
     // Why the transparency sliders are disabled.
     {372,
      "Этот рабочий стол не может показывать прозрачные окна: нужен композитный оконный менеджер."},
+    // An address no program on this desktop opens.
+    {393, "Не найдена программа, чтобы открыть этот адрес:\n%s"},
     // A conversion read back before its input may go.
     {380, "Проверка"},
     {381, "проверено (CRC32 %s)"},

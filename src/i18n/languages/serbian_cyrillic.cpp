@@ -321,6 +321,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ова радна површина не може да прикаже провидне прозоре: потребан је менаџер прозора са "
      "композицијом."},
+    // An address no program on this desktop opens.
+    {393, "Није пронађен програм за отварање ове адресе:\n%s"},
     // A conversion read back before its input may go.
     {380, "Провера"},
     {381, "проверено (CRC32 %s)"},

@@ -321,6 +321,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa "
      "kompozicijom."},
+    // An address no program on this desktop opens.
+    {393, "Nije pronađen program za otvaranje ove adrese:\n%s"},
     // A conversion read back before its input may go.
     {380, "Provera"},
     {381, "provereno (CRC32 %s)"},

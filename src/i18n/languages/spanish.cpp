@@ -322,6 +322,8 @@ const CatalogueEntry kTexts[] = {
     {372,
      "Este escritorio no puede mostrar ventanas transparentes: necesita un gestor de ventanas con "
      "composición."},
+    // An address no program on this desktop opens.
+    {393, "No se encontró ningún programa para abrir esta dirección:\n%s"},
     // A conversion read back before its input may go.
     {380, "Verificación"},
     {381, "verificado (CRC32 %s)"},

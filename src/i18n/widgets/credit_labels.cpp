@@ -1,6 +1,5 @@
 #include "i18n/widgets/credit_labels.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QUrl>
@@ -9,6 +8,7 @@
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "i18n/widgets/apply_texts.h"
+#include "ui/widgets/open_address.h"
 
 namespace ostrel {
 
@@ -94,7 +94,7 @@ QString CreditLinkAddress(const QString& caption) {
 }
 
 void OpenCreditLink(const QLabel& sender) {
-    QDesktopServices::openUrl(QUrl(CreditLinkAddress(sender.text())));
+    OpenAddress(QUrl(CreditLinkAddress(sender.text())));
 }
 
 void CreditLabels::Rebuild(int top, QColor linkColour) {
