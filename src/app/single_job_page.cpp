@@ -167,7 +167,9 @@ void SingleJobPage::StartJob(const std::string& input, const std::string& output
 
     if (!prepared.inputPath.empty()) {
         SetLabel(page_.shownInput, prepared.inputPath);
-        SetLabel(page_.shownOutput, prepared.outputPath);
+        // A listing writes nothing: its placeholder output is no name to show.
+        SetLabel(page_.shownOutput,
+                 archiveMode == kArchiveList ? std::string() : prepared.outputPath);
     }
     if (prepared.priorityPosition >= 0) {
         page_.priority->setCurrentIndex(prepared.priorityPosition);

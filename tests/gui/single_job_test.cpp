@@ -631,6 +631,8 @@ TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     EXPECT_EQ(dialogs_.messages[1], CatalogueText(203) + "discs/first.iso" + CatalogueText(204));
     const std::string proposed = Find<QLineEdit>("LE_Dec_Output")->text().toStdString();
     EXPECT_EQ(proposed, data_.File("first.iso"));
+    // The listing's placeholder output is never shown as a file name.
+    EXPECT_EQ(Find<QLabel>("L_Dec_Output")->text().toStdString(), "");
 
     dialogs_.messages.clear();
     fs::remove(data_.File("first.iso"));
