@@ -1,5 +1,7 @@
 #include "engine/job_files.h"
 
+#include <unistd.h>
+
 #include <QString>
 
 #include "i18n/messages.h"
@@ -31,7 +33,9 @@ int CheckJobFiles(const std::string& inputPath, const std::string& outputPath) {
         return kJobFilesInputMissing;
     }
     const int64_t size = GetFileSize64(inputPath);
-    if (size <= 0) {
+    // A file we may not read says so too (message 41 names the permission),
+    // rather than passing for one that another program holds.
+    if (size <= 0 || access(inputPath.c_str(), R_OK) != 0) {
         return kJobFilesInputEmpty;
     }
     if (size >= kInputSizeLimit) {

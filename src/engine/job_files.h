@@ -19,7 +19,8 @@ inline constexpr int64_t kInputSizeLimit = 2147483647;
 
 // 0 when the job may go on; else 1 (the output is the input, whatever the
 // spelling: letter case, a relative path, a symlink or a hard link), 2 (input
-// missing or a folder), 3 (input empty or unreadable), 4 (input too large).
+// missing or a folder), 3 (input empty or not
+// readable by us), 4 (input too large).
 int CheckJobFiles(const tache& job);
 int CheckJobFiles(const std::string& inputPath, const std::string& outputPath);
 

@@ -59,6 +59,28 @@ TEST(CheckJobFilesTest, InputSizesAndKinds) {
     EXPECT_EQ(MessageOfJobFilesResult(kJobFilesInputTooLarge), 78);
 }
 
+// An input we may not read is reported as such (message 41 names the
+// permission), not as one another program holds. Root reads everything, so
+// the check runs as nobody then.
+TEST(CheckJobFilesTest, AnInputWeMayNotReadIsUnreadable) {
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    const std::string input = dir.Write("secret.iso", std::string(4096, 'x'));
+    ASSERT_EQ(chmod(input.c_str(), 0), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) {
+            _exit(99);
+        }
+        _exit(Check(input, dir.File("out.cso")));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kJobFilesInputEmpty);
+}
+
 TEST(CheckJobFilesTest, TheOutputIsTheInputUnderAnotherSpelling) {
     TempDir dir;
     const std::string input = dir.Write("game.iso", std::string(4096, 'x'));
