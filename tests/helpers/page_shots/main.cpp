@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -102,8 +103,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder / tool.folder);
         std::ofstream(folder / tool.folder / tool.fileName) << "#!/bin/sh\n";
     }
-    // Asked again, so that the chooser shows first.
-    std::ofstream(folder / "vorn.ini") << "1 0 0  tovesk3  \n";
+    // Asked again, so that the chooser shows first; OSTREL_SHOTS_SKIN picks
+    // another of the built skins.
+    const char* skin = std::getenv("OSTREL_SHOTS_SKIN");
+    std::ofstream(folder / "vorn.ini")
+        << "1 0 0  " << (skin != nullptr && *skin != '\0' ? skin : "tovesk3") << "  \n";
     ostrel::SetProgramFolderForTesting(folder.string());
     QDir().mkpath(out);
 
