@@ -81,6 +81,11 @@ struct ListingCase {
     const char* expected;
 };
 
+// Printed as its archive's name in test listings, not as raw pointer bytes.
+void PrintTo(const ListingCase& listing, std::ostream* out) {
+    *out << listing.archive;
+}
+
 class UnrarListing : public ::testing::TestWithParam<ListingCase> {};
 
 TEST_P(UnrarListing, PrintsOneFileEntryPerLineInArchiveOrder) {
@@ -107,7 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88/\xE6\xBC\xA2\xE5\xAD\x97\xE9\x95\xB7"
                     "\xE3\x81\x84\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE5\x90\x8D"
                     "long-filename-in-\xE6\xBC\xA2\xE5\xAD\x97.txt\n"
-                    "abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt\n"}));
+                    "abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt\n"}),
+    // Each case is named for its archive, so the test's name is the same in every build.
+    [](const ::testing::TestParamInfo<ListingCase>& info) {
+        std::string name = info.param.archive;
+        name = name.substr(0, name.find('.'));
+        return name;
+    });
 
 TEST(UnrarListing, FailsWithAClearLastLine) {
     const TempDir temp;
