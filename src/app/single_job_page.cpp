@@ -420,7 +420,6 @@ void SingleJobPage::FinishSingleJob() {
     // A job whose tool was never reached ends silently.
     if (job_->formatCode == kFormatRar || job_->toolPid.load() != -1) {
         job_->toolPid = -1;
-        job_->gauge->SetProgress(100);
         if (page_.screenSaver->isChecked()) {
             EndScreenSaver();
         }
@@ -432,7 +431,11 @@ void SingleJobPage::FinishSingleJob() {
         const bool outputMissing = exitCode == 0 && !listing &&
                                    (GetFileSize64(job_->outputPath) <= 0 ||
                                     !WrittenSince(job_->outputBefore, job_->outputPath));
-        if (exitCode != 0 || outputMissing) {
+        const bool failed = exitCode != 0 || outputMissing;
+        // Only finished work fills the gauge; a stopped or failed job leaves
+        // it where the tool got to.
+        job_->gauge->SetProgress(failed ? job_->percent.load() : 100);
+        if (failed) {
             ReportFailure(listing);
         } else if (listing) {
             FinishArchiveListing();

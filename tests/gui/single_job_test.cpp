@@ -24,6 +24,7 @@
 #include "support/iso_image.h"
 #include "support/rar_writer.h"
 #include "support/recording_system_actions.h"
+#include "ui/widgets/gauge.h"
 
 namespace ostrel::test {
 namespace {
@@ -161,6 +162,7 @@ TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
         EXPECT_EQ(
             LineField(resultValues, 1).rfind(" : " + std::to_string(fs::file_size(packed)), 0), 0u);
         EXPECT_NE(Find<QLabel>("L_Comp_Taux")->text().toStdString().find(" %"), std::string::npos);
+        EXPECT_EQ(Find<TCGauge>("CG_Comp")->Progress(), 100);
 
         const std::string back = data_.File("back.iso");
         fs::remove(back);
@@ -536,6 +538,36 @@ TEST_F(SingleJobTest, AnOlderOutputTheJobDidNotWriteStaysAfterAFailureOrAStop) {
     EXPECT_EQ(ReadFile(output), "an older output");
     EXPECT_TRUE(fs::exists(image.path));
     EXPECT_TRUE(resultNames.empty());
+}
+
+TEST_F(SingleJobTest, AStoppedJobLeavesTheGaugeWhereTheToolGotTo) {
+    Tick("CB_Options_Collision", false);
+    Tick("CB_Options_ConfirmeStopOperation", false);
+    struct Case {
+        SingleJobPage& page;
+        const char* input;
+        const char* output;
+        std::string source;
+        const char* gauge;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Jobs().Compression(), "LE_Comp_Input", "LE_Comp_Output", SmallImage("game.iso").path,
+         "CG_Comp", "compress  25%% average rate  50%%"},
+        {Jobs().Decompression(), "LE_Dec_Input", "LE_Dec_Output", data_.Write("other.cso", "x"),
+         "CG_Dec", "decompress  25%%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gauge);
+        ReplaceTool("ciso", std::string("printf '") + c.line + "\\r'\nexec sleep 30\n");
+        SetText(c.input, c.source);
+        SetText(c.output, data_.File("out.bin"));
+        dialogs_.messages.clear();
+        RunJob(
+            c.page, [&] { c.page.Go(); }, [&] { c.page.Stop(); });
+        EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
+        EXPECT_EQ(Find<TCGauge>(c.gauge)->Progress(), 25) << "a stop does not fill the gauge";
+    }
 }
 
 TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {
