@@ -331,7 +331,7 @@ void BatchPage::SetGoEnabled(bool enabled) {
 }
 
 void BatchPage::SetPauseStopEnabled(bool enabled) {
-    page_.pause->SetPicture(Picture(enabled ? "PNGPause" : "PNGPlayG"));
+    page_.pause->SetPicture(Picture(enabled ? "PNGPause" : "PNGPauseG"));
     page_.stop->SetPicture(Picture(enabled ? "PNGStop" : "PNGStopG"));
     page_.pause->setEnabled(enabled);
     page_.stop->setEnabled(enabled);

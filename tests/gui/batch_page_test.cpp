@@ -563,6 +563,15 @@ TEST_F(BatchPageTest, PauseHoldsEveryRunningTaskAndThePressAfterResumesThem) {
         }
     });
     EXPECT_EQ(step, kStopped);
+    // At the batch's end Pause is back at rest: "Pause", greyed, disabled.
+    const auto shows = [this](const char* holder) {
+        return Page().pause->Image()->pixmap().toImage() ==
+               shell_->F_Skin->Picture(holder).toImage();
+    };
+    EXPECT_TRUE(shows("PNGPauseG"));
+    EXPECT_FALSE(shows("PNGPlayG"));
+    EXPECT_EQ(Page().pause->Caption().toStdString(), CatalogueText(Msg::kPause));
+    EXPECT_FALSE(Page().pause->isEnabledTo(&Main()));
     EXPECT_EQ(SummaryLine(0), " : 0 / 2");
     EXPECT_EQ(Cell(1, 3), CatalogueText(Msg::kStoppedCell));
     EXPECT_EQ(Cell(2, 3), CatalogueText(Msg::kStoppedCell));
