@@ -277,6 +277,15 @@ void BatchFiles::SaveList() {
 void BatchFiles::Detach() {
     QScrollArea* scroll = page_.scroll;
     if (scroll->parentWidget() != &fichiers_) {
+        // The page keeps the list's place empty, so that nothing beside it
+        // spreads over it.
+        if (filesRow_ != nullptr && gap_ == nullptr) {
+            gap_ = new QWidget(scroll->parentWidget());
+            gap_->setObjectName("SB_Lots_Place");
+            gap_->setMinimumSize(scroll->minimumSize());
+            gap_->setSizePolicy(scroll->sizePolicy());
+            filesRow_->insertWidget(filesIndex_, gap_, 1);
+        }
         fichiers_.layout()->addWidget(scroll);
         scroll->show();
         const QWidget* main = form_.window();
@@ -290,6 +299,11 @@ void BatchFiles::Detach() {
 void BatchFiles::Reattach() {
     QScrollArea* scroll = page_.scroll;
     if (scroll->parentWidget() == &fichiers_ && filesRow_ != nullptr) {
+        if (gap_ != nullptr) {
+            filesRow_->removeWidget(gap_);
+            delete gap_;
+            gap_ = nullptr;
+        }
         filesRow_->insertWidget(filesIndex_, scroll, 1);
         scroll->show();
     }

@@ -80,6 +80,7 @@ class BatchFiles : public QObject {
     // Where the list's box sits on the page, to put it back there.
     QBoxLayout* filesRow_ = nullptr;
     int filesIndex_ = 0;
+    QWidget* gap_ = nullptr;  // holds the list's place while it is detached (owned by the page)
 };
 
 }  // namespace ostrel

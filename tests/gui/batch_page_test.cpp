@@ -497,11 +497,21 @@ TEST_F(BatchPageTest, DroppedItemsAreSearchedOrGiveTheOutputFolder) {
 TEST_F(BatchPageTest, TheListDetachesAndComesBackWithItsMarks) {
     List().Append({"/isos/a.iso", "/isos/b.iso"});
     List().SetChecked(1, false);
+    Main().show();
+    QApplication::processEvents();
+    const QRect folder = Page().outputFolder.edit->geometry();
+    const QRect place = Page().scroll->geometry();
     Batch().Files().Detach();
+    QApplication::processEvents();
     EXPECT_TRUE(shell_->F_Fichiers->isVisible());
     EXPECT_EQ(Page().scroll->window(), shell_->F_Fichiers.get());
+    // The page shows an empty place: the controls beside it stay as they were.
+    EXPECT_EQ(Page().outputFolder.edit->geometry(), folder);
     shell_->F_Fichiers->close();
+    QApplication::processEvents();
     EXPECT_EQ(Page().scroll->window(), &Main());
+    EXPECT_EQ(Page().scroll->geometry(), place);
+    EXPECT_EQ(Page().outputFolder.edit->geometry(), folder);
     EXPECT_EQ(List().CheckedPaths(), std::vector<std::string>{"/isos/a.iso"});
     EXPECT_EQ(List().Count(), 2);
 }
