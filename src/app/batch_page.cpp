@@ -86,12 +86,12 @@ BatchPage::BatchPage(QWidget& mainForm, MainFormControls& controls, BatchWindows
         return self ? self->run_->TaskOfRow(row) : BatchRun::RowTask{};
     };
     const auto colour = [this](int index) { return SkinColour(index); };
-    painter_ = new ResultsGridPainter(taskOfRow, colour, &Now, false, page_.results);
+    painter_ = new ResultsGridPainter(taskOfRow, colour, &Now, page_.results);
     page_.results->setItemDelegate(painter_);
     if (windows_.detach != nullptr) {
         windows_.detach->ShowRowsOf(page_.results->model());
         QTableView* detached = windows_.detach->SG_Lots_Detach();
-        detachPainter_ = new ResultsGridPainter(taskOfRow, colour, &Now, true, detached);
+        detachPainter_ = new ResultsGridPainter(taskOfRow, colour, &Now, detached);
         detached->setItemDelegate(detachPainter_);
     }
 

@@ -163,6 +163,56 @@ TEST_F(SkinsTest, EveryControlTakesItsColour) {
     EXPECT_EQ(C().compression.job.gauge->Background(), c.gaugeEmpty);
 }
 
+TEST_F(SkinsTest, TheBatchGridsHeaderTakesTheSkinsColoursAsItsCellsDo) {
+    AddShippedSkin("Nocturne", "Nocturne");
+    AddShippedSkin("Contrast", "Contrast");
+    StartWith("Nocturne");
+    Main().show();
+    QTableWidget* grid = C().batch.results;
+    const auto pixel = [grid](int row) {
+        grid->viewport()->repaint();
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+        const qreal scale = shot.devicePixelRatio();
+        // The cell's top left corner, above any text.
+        return shot.pixelColor(static_cast<int>((cell.left() + 1) * scale),
+                               static_cast<int>((cell.top() + 1) * scale));
+    };
+    // How far the lightest or darkest pixel of a written cell stands out.
+    const auto textContrast = [grid](int row, QColor background) {
+        grid->viewport()->repaint();
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualRect(grid->model()->index(row, 2));
+        const qreal scale = shot.devicePixelRatio();
+        int most = 0;
+        for (int y = cell.top(); y < cell.bottom(); ++y) {
+            for (int x = cell.left(); x < cell.right(); ++x) {
+                const QColor colour =
+                    shot.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+                most = std::max(most, std::abs(colour.lightness() - background.lightness()));
+            }
+        }
+        return most;
+    };
+    if (grid->item(1, 2) == nullptr) {
+        grid->setItem(1, 2, new QTableWidgetItem);
+    }
+    grid->item(1, 2)->setText("88.8 %");
+    for (const char* skin : {"Nocturne", "Contrast"}) {
+        SCOPED_TRACE(skin);
+        if (std::string(skin) != "Nocturne") {
+            Choose(QString(" ") + skin);
+            ASSERT_TRUE(Skins().Options_Panel_PreviewClick());
+        }
+        EXPECT_EQ(pixel(0), Store().Colour(5)) << "the header";
+        EXPECT_EQ(pixel(1), Store().Colour(6)) << "a cell";
+        // Their texts read on them.
+        EXPECT_GE(textContrast(0, Store().Colour(5)), 100);
+        EXPECT_GE(textContrast(1, Store().Colour(6)), 100);
+    }
+    grid->item(1, 2)->setText("");
+}
+
 TEST_F(SkinsTest, FourLinesMoveTheBannerLabelsAndKeepTheColours) {
     AddShippedSkin("tovesk3", "tovesk3");
     AddShippedSkin("tovesk3", "Four");

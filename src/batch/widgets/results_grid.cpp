@@ -1,9 +1,9 @@
 #include "batch/widgets/results_grid.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPalette>
+
+#include "ui/widgets/skin_palette.h"
 
 namespace ostrel {
 
@@ -14,13 +14,11 @@ constexpr int kBarHeight = 15;
 
 }  // namespace
 
-ResultsGridPainter::ResultsGridPainter(TaskOfRow taskOfRow, Colour colour, Now now, bool skinHeader,
-                                       QObject* parent)
+ResultsGridPainter::ResultsGridPainter(TaskOfRow taskOfRow, Colour colour, Now now, QObject* parent)
     : QStyledItemDelegate(parent),
       taskOfRow_(std::move(taskOfRow)),
       colour_(std::move(colour)),
       now_(std::move(now)),
-      skinHeader_(skinHeader),
       cellFont_("Tahoma"),
       barFont_("Arial") {
     cellFont_.setPixelSize(11);
@@ -39,10 +37,7 @@ void ResultsGridPainter::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int column = index.column();
     painter->save();
     painter->setClipRect(cell);
-    QColor background = colour_(6);
-    if (row == 0) {
-        background = skinHeader_ ? colour_(5) : QApplication::palette().color(QPalette::Button);
-    }
+    const QColor background = colour_(row == 0 ? 5 : 6);
     painter->fillRect(cell, background);
 
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -57,8 +52,7 @@ void ResultsGridPainter::paint(QPainter* painter, const QStyleOptionViewItem& op
             flags |= Qt::AlignHCenter;
         }
         painter->setFont(cellFont_);
-        painter->setPen(row == 0 ? QApplication::palette().color(QPalette::ButtonText)
-                                 : QColor(Qt::black));
+        painter->setPen(ReadableOn(background, row == 0 ? colour_(7) : QColor(Qt::black)));
         painter->drawText(area, flags, text);
         painter->restore();
         return;

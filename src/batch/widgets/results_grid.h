@@ -22,10 +22,8 @@ class ResultsGridPainter : public QStyledItemDelegate {
     using Colour = std::function<QColor(int index)>;
     using Now = std::function<int64_t()>;
 
-    // `skinHeader`: the header row takes skin colour 5 (the detached grid)
-    // rather than the system's button face (the page's grid).
-    ResultsGridPainter(TaskOfRow taskOfRow, Colour colour, Now now, bool skinHeader,
-                       QObject* parent);
+    // The header row takes skin colour 5, as every table header does.
+    ResultsGridPainter(TaskOfRow taskOfRow, Colour colour, Now now, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -43,7 +41,6 @@ class ResultsGridPainter : public QStyledItemDelegate {
     TaskOfRow taskOfRow_;
     Colour colour_;
     Now now_;
-    bool skinHeader_;
     QFont cellFont_;
     QFont barFont_;
 };
