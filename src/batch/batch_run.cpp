@@ -126,7 +126,9 @@ void BatchRun::Go(const BatchChoices& choices) {
     }
     table_.Clear();
     view_.ShowProgress(0, 1);
-    if (choices.listCount == 0) {
+    // An empty list, or one with no entry ticked: Go would do nothing, so it
+    // says why.
+    if (choices.listCount == 0 || choices.inputs.empty()) {
         ShowNotice(CatalogueText(Msg::kNoFileSelected));
         return;
     }

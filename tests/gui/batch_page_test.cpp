@@ -366,16 +366,18 @@ TEST_F(BatchPageTest, GoChecksTheListAndTheOutputFolderFirst) {
     EXPECT_EQ(dialogs_.messages,
               std::vector<std::string>{CatalogueText(Msg::kOutputFolderMissing)});
 
-    // Nothing checked: nothing happens, and nothing is said.
+    // Nothing checked: nothing runs, and Go says why (before the output folder).
     dialogs_.messages.clear();
-    Page().outputFolder.edit->setText(QString::fromStdString(data_.File("out")));
+    Page().outputFolder.edit->clear();
     List().SetAllChecked(false);
     RunBatch();
-    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kNoFileSelected)});
     EXPECT_TRUE(Page().go->isEnabledTo(&Main()));
 
     // An input gone since it was listed is named and skipped; the output
     // folder gains its slash.
+    dialogs_.messages.clear();
+    Page().outputFolder.edit->setText(QString::fromStdString(data_.File("out")));
     List().SetAllChecked(true);
     List().Append({data_.File("in/gone.iso")});
     RunBatch();
