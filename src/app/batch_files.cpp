@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <ctime>
 
+#include "app/page_drops.h"
 #include "batch/T_chercheiso.h"
 #include "batch/batch_list.h"
 #include "batch/extension_filter.h"
@@ -187,15 +188,7 @@ void BatchFiles::Drop(const QStringList& paths, QPoint globalPos) {
         ShowNotice(CatalogueText(Msg::kPathNotEightBit) + item.toStdString() + "\n");
         return;
     }
-    // A folder as it is; a file gives the folder it lies in.
-    QString folder = item;
-    if (!DirectoryExistsW(Bytes(item))) {
-        folder = item.left(item.lastIndexOf('/') + 1);
-    }
-    if (!folder.endsWith('/')) {
-        folder += '/';
-    }
-    page_.outputFolder.edit->setText(folder);
+    page_.outputFolder.edit->setText(FolderOfDroppedItem(item));
 }
 
 void BatchFiles::StartSearch(SearchMode mode, std::vector<std::string> paths) {

@@ -51,10 +51,17 @@ QStringList LocalPaths(const QMimeData* data) {
 
 PageDrops::PageDrops(QWidget& mainForm, MainFormControls& controls, JobPages& jobs)
     : QObject(&mainForm), form_(mainForm), controls_(controls), jobs_(jobs) {
-    // The path fields leave drops to the window, which knows where they go.
-    for (const JobPageControls* page : {&controls_.compression.job, &controls_.decompression.job}) {
-        page->input.edit->setAcceptDrops(false);
-        page->output.edit->setAcceptDrops(false);
+    // The path fields leave drops to the window, which knows where they go:
+    // an edit of its own would insert the item's address as text.
+    for (QLineEdit* edit :
+         {controls_.compression.job.input.edit, controls_.compression.job.output.edit,
+          controls_.decompression.job.input.edit, controls_.decompression.job.output.edit,
+          controls_.batch.outputFolder.edit, controls_.options.isoFolder.edit,
+          controls_.options.csoFolder.edit, controls_.options.tempFolder.edit,
+          controls_.options.pspIsoFolder.edit}) {
+        if (edit != nullptr) {
+            edit->setAcceptDrops(false);
+        }
     }
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);
@@ -66,6 +73,9 @@ bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
         jobs_.Batch()->Drop(paths, globalPos);
         form_.activateWindow();
         return true;
+    }
+    if (page == MainPage::kOptions) {
+        return DropOnOptions(paths, globalPos);
     }
     if (page != MainPage::kCompression && page != MainPage::kDecompression) {
         return false;
@@ -98,6 +108,41 @@ bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
     }
     form_.activateWindow();
     return true;
+}
+
+bool PageDrops::DropOnOptions(const QStringList& paths, QPoint globalPos) {
+    QLineEdit* target = nullptr;
+    for (QLineEdit* edit :
+         {controls_.options.isoFolder.edit, controls_.options.csoFolder.edit,
+          controls_.options.tempFolder.edit, controls_.options.pspIsoFolder.edit}) {
+        if (Under(edit, globalPos)) {
+            target = edit;
+        }
+    }
+    if (target == nullptr) {
+        return false;
+    }
+    if (!paths.isEmpty()) {
+        const QString item = paths.last();
+        if (!TravelsAsBytes(item)) {
+            ShowNotice(CatalogueText(Msg::kPathNotEightBit) + item.toStdString() + "\n");
+        } else {
+            target->setText(FolderOfDroppedItem(item));
+        }
+    }
+    form_.activateWindow();
+    return true;
+}
+
+QString FolderOfDroppedItem(const QString& item) {
+    QString folder = item;
+    if (!DirectoryExistsW(QFile::encodeName(item).toStdString())) {
+        folder = item.left(item.lastIndexOf('/') + 1);
+    }
+    if (!folder.endsWith('/')) {
+        folder += '/';
+    }
+    return folder;
 }
 
 bool PageDrops::eventFilter(QObject* watched, QEvent* event) {

@@ -648,6 +648,42 @@ TEST_F(SingleJobTest, DroppedFilesGoToTheFieldUnderTheCursor) {
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(201)});
 }
 
+// Qt hands a drop to the nearest widget under the cursor that accepts drops:
+// a path field that did would insert the item's address as text.
+TEST_F(SingleJobTest, PathFieldsLeaveDropsToTheWindowAndOptionsFieldsTakeAFolder) {
+    Main().setEnabled(true);
+    Main().show();
+    QApplication::processEvents();
+    MainFormControls& c = Main().Controls();
+    for (QLineEdit* edit : {c.compression.job.input.edit, c.compression.job.output.edit,
+                            c.decompression.job.input.edit, c.decompression.job.output.edit,
+                            c.batch.outputFolder.edit, c.options.isoFolder.edit,
+                            c.options.csoFolder.edit, c.options.pspIsoFolder.edit}) {
+        const QWidget* taker = edit;
+        while (taker != nullptr && !taker->acceptDrops()) {
+            taker = taker->parentWidget();
+        }
+        EXPECT_EQ(taker, &Main()) << edit->objectName().toStdString();
+    }
+
+    fs::create_directory(data_.File("isos"));
+    const std::string game = data_.Write("isos/game.iso", "x");
+    Main().PC_Principal()->setCurrentIndex(static_cast<int>(MainPage::kOptions));
+    QApplication::processEvents();
+    // A file gives the folder it lies in, a folder itself; each with a "/".
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(game)}, c.options.isoFolder.edit);
+    EXPECT_EQ(c.options.isoFolder.edit->text().toStdString(), data_.File("isos") + "/");
+    DropOn(Jobs().Drops(), Main(), {QString::fromStdString(data_.File("isos"))},
+           c.options.pspIsoFolder.edit);
+    EXPECT_EQ(c.options.pspIsoFolder.edit->text().toStdString(), data_.File("isos") + "/");
+    // Elsewhere on the page the drop is ignored.
+    const QString cso = c.options.csoFolder.edit->text();
+    EXPECT_FALSE(
+        Jobs().Drops().Drop({QString::fromStdString(game)}, Main().mapToGlobal(QPoint(1, 1))));
+    EXPECT_EQ(c.options.csoFolder.edit->text(), cso);
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
 TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     const IsoImage first = SmallImage("first.iso");
     const std::string firstData = ReadFile(first.path);
