@@ -89,6 +89,9 @@ void BatchTable::Collect(std::size_t index) {
     if (!task.job) {
         return;
     }
+    const bool stopped = task.job->state.load() == kStateStopped ||
+                         task.job->processInfo.exitStatus.load() == kExitStoppedByUser;
+    task.donePercent = stopped ? std::clamp(task.job->percent.load(), 0, 100) : 100;
     task.runner.reset();
     task.job.reset();
     --present_;
@@ -115,7 +118,8 @@ int64_t BatchTable::GaugeMaximum() const {
 int64_t BatchTable::GaugeProgress() const {
     int64_t sum = 0;
     for (const BatchTask& task : tasks_) {
-        const int64_t percent = task.job ? std::clamp(task.job->percent.load(), 0, 100) : 100;
+        const int64_t percent =
+            task.job ? std::clamp(task.job->percent.load(), 0, 100) : task.donePercent;
         sum += percent * task.sizeMiB;
     }
     return sum;

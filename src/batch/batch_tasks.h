@@ -43,6 +43,9 @@ struct BatchTask {
     bool neverRan = false;
     // Why the task never runs (empty for a task that may run).
     std::string refusal;
+    // What the task counts for in the gauge once collected: 100, or for a
+    // task the user stopped the percentage it had reached.
+    int32_t donePercent = 100;
 };
 
 // The input's size in MiB as the gauge and the size estimate take it:
@@ -84,7 +87,9 @@ class BatchTable {
     std::optional<std::size_t> IndexOfRunner(const LanceConsole* runner) const;
 
     // The gauge: 100 per MiB of every task; progress counts a task's
-    // percentage while it is present and 100 once it is collected.
+    // percentage while it is present and 100 once it is collected, except
+    // that a stopped task keeps what it reached (a stopped batch does not
+    // show as complete).
     int64_t GaugeMaximum() const;
     int64_t GaugeProgress() const;
 

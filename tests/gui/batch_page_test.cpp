@@ -40,6 +40,7 @@
 #include "shell_fixture.h"
 #include "support/iso_image.h"
 #include "support/recording_system_actions.h"
+#include "ui/widgets/gauge.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/skin_window.h"
 
@@ -254,6 +255,8 @@ TEST_F(BatchPageTest, StopWithOneRunningAndThreeWaitingCountsNothing) {
     EXPECT_EQ(Cell(1, 1), "Stopped at 37%");
     EXPECT_EQ(Cell(1, 3), CatalogueText(Msg::kStoppedCell));
     EXPECT_EQ(Page().results->rowCount(), 2) << "the waiting tasks leave no rows";
+    // The total shows how far the batch got: a quarter of it at 37 %.
+    EXPECT_EQ(Page().total->Progress(), 9);
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kTaskCancelled)});
     for (const std::string& input : inputs) {
         EXPECT_TRUE(fs::exists(input)) << input;

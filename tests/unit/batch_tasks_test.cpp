@@ -85,7 +85,19 @@ TEST(BatchTable, TheGaugeWeighsEveryTaskByItsSize) {
     table.At(1).job->percent = 120;  // never more than 100
     EXPECT_EQ(table.GaugeProgress(), 50 * 10 + 100 * 30 + 100 * 60);
     table.Collect(0);
-    EXPECT_EQ(table.GaugeProgress(), table.GaugeMaximum());
+    EXPECT_EQ(table.GaugeProgress(), 100 * 10 + 100 * 30 + 100 * 60);
+
+    // A stopped task keeps what it reached; one stopped while waiting, none.
+    table.At(1).job->percent = 40;
+    table.At(1).job->processInfo.exitStatus = kExitStoppedByUser;
+    table.Collect(1);
+    EXPECT_EQ(table.GaugeProgress(), 100 * 10 + 40 * 30 + 100 * 60);
+
+    BatchTable waiting;
+    waiting.Add(Job(0), 10 * 1048576);
+    waiting.At(0).job->state = kStateStopped;
+    waiting.Collect(0);
+    EXPECT_EQ(waiting.GaugeProgress(), 0);
 }
 
 class OutputClaimsTest : public ::testing::Test {
