@@ -40,14 +40,7 @@ class PspOptionsTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        // The relay is copied, so that it finds the tools of this folder.
-        fs::copy_file(fs::path(OSTREL_TEST_BIN_DIR) / "sluv", folder_.File("sluv"));
-        fs::create_symlink(fs::path(OSTREL_TEST_BIN_DIR) / "unrar", folder_.File("unrar"));
-        fs::create_directory(folder_.File("third party"));
-        for (const char* tool : {"ciso", "daxcr", "skelda", "jiso", "crc32", "systeminfo"}) {
-            fs::create_symlink(fs::path(OSTREL_TEST_TOOL_DIR) / tool,
-                               folder_.File(std::string("third party/") + tool));
-        }
+        InstallRealTools();
         WriteSettings("0 0 0\n");
         Start();
         ASSERT_FALSE(shell_->terminating);

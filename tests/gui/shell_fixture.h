@@ -65,6 +65,21 @@ class ShellTest : public ::testing::Test {
         }
     }
 
+    // The real relay and tools of the build in the program's folder. The relay
+    // is copied, not linked, so that it finds the tools of this folder.
+    void InstallRealTools() const {
+        const std::filesystem::path folder(folder_.path());
+        std::filesystem::copy_file(std::filesystem::path(OSTREL_TEST_BIN_DIR) / "sluv",
+                                   folder / "sluv");
+        std::filesystem::create_symlink(std::filesystem::path(OSTREL_TEST_BIN_DIR) / "unrar",
+                                        folder / "unrar");
+        std::filesystem::create_directory(folder / "third party");
+        for (const char* tool : {"ciso", "daxcr", "skelda", "jiso", "crc32", "systeminfo"}) {
+            std::filesystem::create_symlink(std::filesystem::path(OSTREL_TEST_TOOL_DIR) / tool,
+                                            folder / "third party" / tool);
+        }
+    }
+
     void AddSkins(std::initializer_list<const char*> names) const {
         for (const char* name : names) {
             std::filesystem::create_directories(std::filesystem::path(folder_.path()) / "skins" /

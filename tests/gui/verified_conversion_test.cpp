@@ -42,13 +42,7 @@ class VerifiedConversionTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        fs::copy_file(fs::path(OSTREL_TEST_BIN_DIR) / "sluv", folder_.File("sluv"));
-        fs::create_symlink(fs::path(OSTREL_TEST_BIN_DIR) / "unrar", folder_.File("unrar"));
-        fs::create_directory(folder_.File("third party"));
-        for (const char* tool : {"ciso", "daxcr", "skelda", "jiso", "crc32", "systeminfo"}) {
-            fs::create_symlink(fs::path(OSTREL_TEST_TOOL_DIR) / tool,
-                               folder_.File(std::string("third party/") + tool));
-        }
+        InstallRealTools();
         Start();
         ASSERT_FALSE(shell_->terminating);
         // Deletions for good and unasked, so that a test sees the file go.
