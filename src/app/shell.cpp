@@ -17,6 +17,7 @@
 #include "app/periphery.h"
 #include "app/psp_options.h"
 #include "app/skin_tab.h"
+#include "app/stop_signals.h"
 #include "app/translation_keys.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "batch/widgets/U_detach_fichier.h"
@@ -186,6 +187,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     ApplyOwnSettings(LoadOwnSettings(), controls);
     // Applied again: the fixed selections of the texts win over the settings.
     ApplyTexts();
+    shell->stopSignals = std::make_unique<StopSignals>([&mainForm] { mainForm.close(); });
     if (!shell->terminating) {
         mainForm.show();
         if (chooser.isVisible()) {

@@ -17,6 +17,7 @@ class PathFields;
 class PspOptions;
 class Periphery;
 class SkinTab;
+class StopSignals;
 class TF_Detach;
 class TF_Drive;
 class TF_Fichiers;
@@ -67,6 +68,8 @@ struct Shell {
     std::unique_ptr<Periphery> periphery;
     // A tool is missing: the run loop ends at once and nothing is saved.
     bool terminating = false;
+    // SIGTERM and SIGHUP close the main window as a user's close does.
+    std::unique_ptr<StopSignals> stopSignals;
 };
 
 // Creates the windows, reads the language line, loads and applies the

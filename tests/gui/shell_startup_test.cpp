@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <csignal>
 
 #include "app/job_control.h"
 #include "i18n/widgets/U_langue.h"
@@ -242,6 +243,27 @@ TEST_F(StartupTest, SavedSettingsComeBackAtTheNextStartExceptTheFixedSelections)
     EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->currentIndex(), 1);
     EXPECT_EQ(Control<QComboBox>("CB_Options_Temps")->currentIndex(), 3);
     EXPECT_FALSE(Control<QCheckBox>("CB_Options_Collision")->isChecked());
+}
+
+TEST_F(StartupTest, TermAndHangUpSignalsCloseTheWindowAndSaveTheSettings) {
+    InstallTools();
+    for (const int number : {SIGTERM, SIGHUP}) {
+        WriteSettings("0 0 0  tovesk3  \n");
+        Start();
+        Control<QLineEdit>("LE_Comp_Input")->setText("/games/signalled.iso");
+        ASSERT_TRUE(Main().isVisible());
+        ASSERT_EQ(::raise(number), 0);
+        for (int round = 0; round < 50 && Main().isVisible(); ++round) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_FALSE(Main().isVisible()) << number;
+        shell_.reset();
+
+        Start();
+        EXPECT_EQ(Control<QLineEdit>("LE_Comp_Input")->text(), "/games/signalled.iso") << number;
+        shell_.reset();
+        std::filesystem::remove(SettingsFile());
+    }
 }
 
 }  // namespace
