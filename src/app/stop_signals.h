@@ -3,11 +3,12 @@
 // thread, woken by a socket notifier, runs the given close.
 #pragma once
 
+#include <signal.h>
+
 #include <QObject>
 #include <QSocketNotifier>
 #include <functional>
 #include <memory>
-#include <signal.h>
 
 #include "platform/unique_fd.h"
 
