@@ -6,6 +6,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/widgets/screen_place.h"
+
 namespace ostrel {
 
 TF_Skelda::TF_Skelda(QWidget* parent)
@@ -47,10 +49,25 @@ void TF_Skelda::BB_ClearClick() {
     view_->clear();
 }
 
+void TF_Skelda::PlaceBelow(const QWidget& main) {
+    // The height of the view as set now; the width as the user left it.
+    resize(width(), sizeHint().height());
+    const QRect frame = main.frameGeometry();
+    MoveOnScreen(*this, QPoint(frame.x() + (frame.width() - frameGeometry().width()) / 2,
+                               frame.bottom() + 1));
+}
+
 void TF_Skelda::enterEvent(QEnterEvent* event) {
     view_->setFixedHeight(kExpandedViewHeight);
     adjustSize();
+    MoveOnScreen(*this, pos());
     QWidget::enterEvent(event);
+}
+
+void TF_Skelda::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame is known once shown: the place is checked again with it.
+    MoveOnScreenOnceShown(*this, pos());
 }
 
 }  // namespace ostrel

@@ -17,10 +17,15 @@ class TF_Skelda : public QWidget {
     QTextEdit* RE_Skelda() const { return view_; }
 
     void BB_ClearClick();
+    // Just below `main`, centred on it, moved up or aside as far as it takes
+    // to stand wholly on the screen (a main window low on a small screen).
+    void PlaceBelow(const QWidget& main);
 
   protected:
-    // The view grows when the mouse comes in and keeps its height after.
+    // The view grows when the mouse comes in and keeps its height after; the
+    // grown window stays on the screen.
     void enterEvent(QEnterEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QTextEdit* view_;

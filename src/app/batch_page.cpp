@@ -384,9 +384,7 @@ void BatchPage::PrepareSkeldaWindow() {
     }
     skelda->RE_Skelda()->clear();
     skelda->RE_Skelda()->setFixedHeight(kSkeldaViewHeight);
-    // Just below the main window, centred on it.
-    const QWidget* main = form_.window();
-    skelda->move(main->x() + (main->width() - skelda->width()) / 2, main->y() + main->height());
+    skelda->PlaceBelow(*form_.window());
 }
 
 void BatchPage::HideSkeldaWindow() {

@@ -319,10 +319,7 @@ void SingleJobPage::PrepareSkeldaWindow() {
     }
     skelda->RE_Skelda()->setFixedHeight(kSkeldaViewHeight);
     skelda->RE_Skelda()->clear();
-    // Just below the main window, centred on it.
-    const QWidget* main = form_.window();
-    const int left = main->x() + (main->width() - skelda->width()) / 2;
-    skelda->move(left, main->y() + main->height());
+    skelda->PlaceBelow(*form_.window());
 }
 
 void SingleJobPage::BindDisplays(tache& job) {

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -74,6 +76,34 @@ TEST(SkeldaWindowTest, ClearEmptiesTheViewAndTheMouseGrowsIt) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&window, &leave);
     EXPECT_EQ(window.RE_Skelda()->height(), TF_Skelda::kExpandedViewHeight);
+}
+
+TEST(SkeldaWindowTest, OpensBelowTheMainWindowAndStaysWhollyOnTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.resize(room.width() / 2, room.height() / 3);
+    struct Case {
+        int mainTop;
+        bool fitsBelow;
+    };
+    // Room below the main window, then a main window near the screen's bottom.
+    const Case cases[] = {{room.top(), true}, {room.bottom() - room.height() / 3, false}};
+    for (const Case& c : cases) {
+        main.move(room.left() + room.width() / 4, c.mainTop);
+        TF_Skelda skelda;
+        skelda.PlaceBelow(main);
+        skelda.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(room.contains(skelda.frameGeometry())) << c.mainTop;
+        if (c.fitsBelow) {
+            EXPECT_EQ(skelda.frameGeometry().top(), main.frameGeometry().bottom() + 1);
+        }
+        // The view grown by the mouse still leaves the window on the screen.
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&skelda, &enter);
+        QApplication::processEvents();
+        EXPECT_TRUE(room.contains(skelda.frameGeometry())) << c.mainTop;
+    }
 }
 
 TEST(PopupTest, EscapeClosesBothPopups) {
