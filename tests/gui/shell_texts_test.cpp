@@ -174,6 +174,22 @@ TEST_F(TextsTest, ChangingTheLanguageInTheChooserRewritesTheTexts) {
     EXPECT_EQ(ReadFile(SettingsFile()).substr(0, 6), "0 15 0");
 }
 
+TEST_F(TextsTest, QtsOwnTextsFollowTheLanguageAndStayEnglishWhereQtHasNoFile) {
+    struct Case {
+        int language;
+        const char* cancel;
+    };
+    // German, Russian, then Greek and Serbian (no file of Qt's), English, Debug.
+    const Case cases[] = {{5, "Abbrechen"}, {13, "Отмена"}, {14, "Cancel"},
+                          {11, "Cancel"},   {0, "Cancel"},  {kDebugLanguage, "Cancel"}};
+    for (const Case& c : cases) {
+        shell_->F_Langue->CB_Langue()->setCurrentIndex(c.language);
+        shell_->F_Langue->CB_Options_LangueChange(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel)
+            << c.language;
+    }
+}
+
 TEST_F(TextsTest, CreditsAreOneLabelPerLineWithLinksBesideTheLinesThatHaveThem) {
     CreditLabelBlock labels{};
     BuildCreditLabels(*Control<QWidget>("TS_Apropos"), labels, 88, 225,

@@ -17,6 +17,7 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/widgets/credit_labels.h"
+#include "i18n/widgets/qt_translations.h"
 #include "platform/paths.h"
 
 namespace ostrel {
@@ -523,6 +524,7 @@ QColor CreditLinkColour() {
 }
 
 void ApplyTexts() {
+    UseQtTranslations(CurrentLanguage);
     for (const TextLine& line : kTextLines) {
         ApplyLine(line);
     }
