@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "devices/widgets/system_page.h"
 #include "ui/widgets/path_edit.h"
 
 class QAction;
@@ -250,13 +251,7 @@ struct AboutPageControls {
     QToolButton* donate = nullptr;     // BB_Paypal
 };
 
-struct InfoSysPageControls {
-    QWidget* page = nullptr;              // TS_InfoSys
-    QTextEdit* report = nullptr;          // Memo1
-    QTableWidget* drives = nullptr;       // SG_InfoSys
-    TCGauge* freeSpace = nullptr;         // CGauge1 in GB_FreeSpace
-    QGroupBox* freeSpaceGroup = nullptr;  // GB_FreeSpace
-};
+using InfoSysPageControls = SystemPageControls;
 
 // The whole main window.
 struct MainFormControls {

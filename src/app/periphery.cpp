@@ -28,10 +28,7 @@ Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool trans
                                                             {comp.outputCrc, comp.output.edit},
                                                             {dec.inputCrc, dec.input.edit},
                                                             {dec.outputCrc, dec.output.edit}});
-    const InfoSysPageControls& info = controls.infoSys;
-    system_ = std::make_unique<SystemPage>(SystemPageControls{info.page, info.report, info.drives,
-                                                              info.freeSpaceGroup, info.freeSpace},
-                                           *controls.pages, windows.skin);
+    system_ = std::make_unique<SystemPage>(controls.infoSys, *controls.pages, windows.skin);
     links_ = std::make_unique<WebLinks>(controls, windows.results, &mainForm);
     OwnerDrawnTabs::Install(*controls.pages);
     OwnerDrawnTabs::Install(*controls.options.tabs);

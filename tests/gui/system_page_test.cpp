@@ -106,8 +106,7 @@ TEST(SystemPageAloneTest, WithoutTheToolTheReportSaysWhichFileIsMissing) {
     SystemPageSources sources;
     sources.reportTools = {"/nonexistent/third party/systeminfo"};
     sources.drives.mountTable = "/nonexistent/mountinfo";
-    SystemPage page(SystemPageControls{c.page, c.report, c.drives, c.freeSpaceGroup, c.freeSpace},
-                    pages, nullptr, sources);
+    SystemPage page(c, pages, nullptr, sources);
     pages.setCurrentIndex(1);
     ASSERT_TRUE(
         QTest::qWaitFor([&c] { return c.report->toPlainText().contains("systeminfo"); }, 5000));

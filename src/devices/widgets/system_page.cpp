@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -177,10 +178,10 @@ void SystemPage::SG_InfoSysSelectCell(int row) {
         }
     }
     if (percent) {
-        controls_.pie->SetProgress(*percent);
+        controls_.freeSpace->SetProgress(*percent);
     }
     // Without a share to show, the table covers the pie.
-    controls_.freeSpace->setVisible(percent.has_value());
+    controls_.freeSpaceGroup->setVisible(percent.has_value());
 }
 
 }  // namespace ostrel

@@ -19,6 +19,7 @@
 
 #include "devices/drive_table.h"
 
+class QGroupBox;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
@@ -29,13 +30,14 @@ namespace ostrel {
 class TCGauge;
 class TF_Skin;
 
-// The page's controls, as its builder made them.
+// The page's controls, as its builder made them (the main window holds them
+// as its InfoSysPageControls).
 struct SystemPageControls {
-    QWidget* page = nullptr;         // TS_InfoSys
-    QTextEdit* report = nullptr;     // Memo1
-    QTableWidget* drives = nullptr;  // SG_InfoSys
-    QWidget* freeSpace = nullptr;    // GB_FreeSpace
-    TCGauge* pie = nullptr;          // CGauge1
+    QWidget* page = nullptr;              // TS_InfoSys
+    QTextEdit* report = nullptr;          // Memo1
+    QTableWidget* drives = nullptr;       // SG_InfoSys
+    TCGauge* freeSpace = nullptr;         // CGauge1 in GB_FreeSpace
+    QGroupBox* freeSpaceGroup = nullptr;  // GB_FreeSpace
 };
 
 // Where the page's facts come from; tests give their own.
