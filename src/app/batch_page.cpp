@@ -169,10 +169,19 @@ BatchChoices BatchPage::ReadChoices() const {
     choices.level = page_.level->value();
     choices.tasksPosition = page_.tasks->currentIndex();
     choices.priorityPosition = page_.priority->currentIndex();
-    choices.afterPosition = page_.after->currentIndex();
-    choices.screenSaver = page_.screenSaver->isChecked();
-    choices.deleteInputs = page_.deleteInputs->isChecked();
     return choices;
+}
+
+bool BatchPage::DeleteInputsTicked() const {
+    return page_.deleteInputs->isChecked();
+}
+
+bool BatchPage::ScreenSaverTicked() const {
+    return page_.screenSaver->isChecked();
+}
+
+int BatchPage::AfterPosition() const {
+    return page_.after->currentIndex();
 }
 
 void BatchPage::Go() {

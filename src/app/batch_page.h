@@ -100,6 +100,9 @@ class BatchPage : public QObject, private BatchView {
     void HideSkeldaWindow() override;
     void MeterTake(int slot, const tache& job) override;
     void MeterFree(int slot) override;
+    bool DeleteInputsTicked() const override;
+    bool ScreenSaverTicked() const override;
+    int AfterPosition() const override;
     void ShowSummary(const std::string& names, const std::string& values) override;
     void BatchClosed() override { emit batchEnded(); }
 

@@ -17,6 +17,7 @@
 #include "app/own_settings_controls.h"
 #include "app/pages.h"
 #include "app/skin_tab.h"
+#include "engine/completion_actions.h"
 #include "engine/tool_set.h"
 #include "i18n/catalogue.h"
 #include "i18n/widgets/apply_texts.h"
@@ -192,6 +193,8 @@ void TF_MainForm::closeEvent(QCloseEvent* event) {
         QCoreApplication::quit();
     } else {
         event->ignore();
+        // A quit that asked for this close did not happen either.
+        CurrentSystemActions().CancelQuit();
     }
 }
 

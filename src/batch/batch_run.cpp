@@ -36,7 +36,9 @@ struct BatchRun::Candidate {
     std::string output;
     int direction = kDirectionCompress;
     std::unique_ptr<tache> job;
-    std::string refusal;  // the row's reason when the task may not run
+    std::string refusal;        // the row's reason when the task may not run
+    bool askOverwrite = false;  // its output exists and the options ask first
+    bool skipped = false;       // the user kept the existing output
 };
 
 BatchRun::BatchRun(BatchView& view, BatchEnvironment environment)
@@ -70,7 +72,6 @@ bool BatchRun::BuildTasks(const BatchChoices& choices, const JobOptions& options
         order.level = plan.direction == kDirectionCompress ? choices.level : 0;
         order.archivesAllowed = false;
         order.checksLocks = false;
-        order.mayAskOverwrite = false;
         JobPreparation prepared = PrepareJob(order, options, environment);
         Candidate candidate;
         candidate.input = prepared.inputPath.empty() ? plan.input : prepared.inputPath;
@@ -89,6 +90,7 @@ bool BatchRun::BuildTasks(const BatchChoices& choices, const JobOptions& options
             candidate.refusal = LineRefusalReason(prepared.refusal->slot);
         } else {
             candidate.job = std::move(prepared.job);
+            candidate.askOverwrite = prepared.askOverwrite;
         }
         candidates.push_back(std::move(candidate));
     }
@@ -108,13 +110,32 @@ bool BatchRun::BuildTasks(const BatchChoices& choices, const JobOptions& options
         }
     }
 
+    // An existing output is replaced only when the user agrees, one question
+    // per file as the single-file pages ask; a file kept skips its task.
+    DeleteAnswer overwrite = DeleteAnswer::kNone;
+    for (Candidate& candidate : candidates) {
+        if (!candidate.job || !candidate.askOverwrite) {
+            continue;
+        }
+        const bool replace = DecideInputDeletion(overwrite, true, [&candidate] {
+            return ShowMessageBox(candidate.output + "\n" + CatalogueText(Msg::kOverwriteOutput),
+                                  kMsgConfirmation, kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
+        });
+        if (!replace) {
+            candidate.job.reset();
+            candidate.skipped = true;
+            candidate.refusal = LineField(CatalogueText(Msg::kOverwriteOutput), 0);
+        }
+    }
+
     for (Candidate& candidate : candidates) {
         const int64_t bytes = GetFileSize64(candidate.input);
         if (candidate.job) {
             table_.Add(std::move(candidate.job), bytes);
         } else {
-            table_.AddRefused(candidate.input, candidate.output, candidate.direction, bytes,
-                              candidate.refusal);
+            const std::size_t index = table_.AddRefused(
+                candidate.input, candidate.output, candidate.direction, bytes, candidate.refusal);
+            table_.At(index).skipped = candidate.skipped;
         }
     }
     return true;
@@ -166,7 +187,7 @@ void BatchRun::Go(const BatchChoices& choices) {
     view_.PrepareSkeldaWindow();
     view_.SetGoEnabled(false);
     view_.ShowProgress(0, table_.GaugeMaximum());
-    if (choices_.screenSaver) {
+    if (view_.ScreenSaverTicked()) {
         StartScreenSaver();
     }
     view_.SetBatchScrollBars(true);
@@ -196,9 +217,14 @@ void BatchRun::GrowRows(int rows) {
         const auto index = static_cast<std::size_t>(row - 1);
         if (index < table_.Count() && !table_.At(index).refusal.empty()) {
             const BatchTask& task = table_.At(index);
-            view_.SetRow(
-                row, RefusedRowTexts(task.inputPath, GetFileSize64(task.inputPath), task.refusal),
-                task.refusal);
+            const int64_t size = GetFileSize64(task.inputPath);
+            if (task.skipped) {
+                view_.SetRow(row, SkippedRowTexts(task.inputPath, size, task.refusal),
+                             task.outputPath);
+            } else {
+                view_.SetRow(row, RefusedRowTexts(task.inputPath, size, task.refusal),
+                             task.refusal);
+            }
         }
     }
 }
@@ -265,7 +291,7 @@ void BatchRun::HandleEnd(std::size_t index) {
     facts.outputSize = outputSize;
     facts.elapsedSeconds = std::max<int64_t>(env_.now() - job.startTime, 0);
     facts.direction = task.direction;
-    if (decision.mayDeleteInput && choices_.deleteInputs && CanVerify(job.formatCode)) {
+    if (decision.mayDeleteInput && view_.DeleteInputsTicked() && CanVerify(job.formatCode)) {
         // The row, the count and the deletion wait for the check's answer;
         // the batch's end waits for the task.
         checks_[index] = std::make_unique<BackgroundVerification>(
@@ -305,17 +331,42 @@ void BatchRun::FinishEnd(std::size_t index, TaskEndFacts facts, TaskEndDecision 
     if (decision.mayDeleteOutput && options.deleteIncomplete && written) {
         DeleteFileWithRetry(task.outputPath, options.deleteForGood, options.confirmDelete);
     }
-    if (decision.mayDeleteInput && choices_.deleteInputs) {
-        const bool remove = DecideInputDeletion(deleteAnswer_, options.confirmDelete, [] {
-            return ShowMessageBox(CatalogueText(Msg::kDeleteInput), kMsgConfirmation,
-                                  kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
-        });
-        if (remove) {
-            DeleteFileWithRetry(task.inputPath, options.deleteForGood, false);
-        }
+    // Only an output read back and found equal lets its input go (a box
+    // ticked after the task's end finds no check: the input stays).
+    if (decision.mayDeleteInput && (check != nullptr || !CanVerify(job.formatCode))) {
+        SettleInput(index, facts.exitCode);
+        return;
     }
     table_.Collect(index);
     StartNextOrClose(facts.exitCode);
+}
+
+void BatchRun::SettleInput(std::size_t index, int exitCode) {
+    waitingInputs_.emplace_back(index, exitCode);
+    if (askingDelete_) {
+        return;  // the question open now settles this one after its own
+    }
+    askingDelete_ = true;
+    while (!waitingInputs_.empty()) {
+        const auto [task, code] = waitingInputs_.front();
+        waitingInputs_.erase(waitingInputs_.begin());
+        const std::string& input = table_.At(task).inputPath;
+        // Read now: unticking the box during the batch keeps the inputs.
+        if (view_.DeleteInputsTicked()) {
+            const JobOptions options = env_.options();
+            const bool remove = DecideInputDeletion(deleteAnswer_, options.confirmDelete, [&] {
+                return ShowMessageBox(input + "\n" + CatalogueText(Msg::kDeleteInput),
+                                      kMsgConfirmation,
+                                      kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
+            });
+            if (remove) {
+                DeleteFileWithRetry(input, options.deleteForGood, false);
+            }
+        }
+        table_.Collect(task);
+        StartNextOrClose(code);
+    }
+    askingDelete_ = false;
 }
 
 void BatchRun::StartNextOrClose(int lastExitCode) {
@@ -352,14 +403,16 @@ void BatchRun::CloseBatch(int lastExitCode) {
     }
     const std::string names = SummaryNames();
     const std::string values = SummaryValues(totals_);
-    if (choices_.screenSaver) {
+    if (view_.ScreenSaverTicked()) {
         EndScreenSaver();
     }
-    RunCompletionAction(choices_.afterPosition, env_.options().forceShutdown);
+    // Over before the action: a quit after the batch finds nothing running
+    // to ask about.
+    running_ = false;
+    RunCompletionAction(view_.AfterPosition(), env_.options().forceShutdown);
     if (!CurrentSystemActions().QuitRequested()) {
         view_.ShowSummary(names, values);
     }
-    running_ = false;
     view_.SetGoEnabled(true);
     view_.SetRefreshTimer(false);
     view_.HideSkeldaWindow();

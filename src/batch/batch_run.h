@@ -5,7 +5,7 @@
 // summary.
 //
 //   BatchRun run(view, environment);       // the page implements BatchView
-//   run.Go(choices);                       // Go: reads nothing else of the page
+//   run.Go(choices);                       // Go, with what it reads off the page
 //   run.Tick();                            // every 500 ms while a batch runs
 //   run.PauseAll(); run.StopAll(); run.ChangePriority(position);
 //
@@ -51,9 +51,6 @@ struct BatchChoices {
     int level = 9;                    // CS_Lots_Niveau
     int tasksPosition = 0;            // CB_Lots_NBProc: one or two at a time
     int priorityPosition = 1;         // CB_Lots_Priorite
-    int afterPosition = 0;            // CB_Lots_Apres
-    bool screenSaver = false;         // CB_Lots_Veille
-    bool deleteInputs = false;        // CB_Lots_Suppr
 };
 
 // What the scheduler drives on the page. Rows count the header: task i is
@@ -88,6 +85,12 @@ class BatchView {
     // The CPU meter's task slots (0 and 1): a task takes one at its start.
     virtual void MeterTake(int slot, const tache& job) = 0;
     virtual void MeterFree(int slot) = 0;
+    // The page's boxes that count when they are used (a change during the
+    // batch holds): delete the inputs (each task's end), the screen saver
+    // (Go and the batch's end) and the action after the batch (its end).
+    virtual bool DeleteInputsTicked() const = 0;
+    virtual bool ScreenSaverTicked() const = 0;
+    virtual int AfterPosition() const = 0;
     // The result window with the summary, centred on the main window.
     virtual void ShowSummary(const std::string& names, const std::string& values) = 0;
     // The batch is over and the page at rest again.
@@ -156,6 +159,10 @@ class BatchRun {
     // input is to be deleted (`check`), or at once.
     void FinishEnd(std::size_t index, TaskEndFacts facts, TaskEndDecision decision, bool written,
                    const VerificationResult* check);
+    // The input of an ended task goes or stays (asking when the options say
+    // so), then the task is collected and the next one starts. One question
+    // at a time: an end that comes while it is open waits its turn.
+    void SettleInput(std::size_t index, int exitCode);
     void StartNextOrClose(int lastExitCode);
     void CloseBatch(int lastExitCode);
     void GrowRows(int rows);
@@ -166,6 +173,10 @@ class BatchRun {
     BatchTable table_;
     BatchTotals totals_;
     DeleteAnswer deleteAnswer_ = DeleteAnswer::kNone;
+    // Ended tasks whose input waits for the open deletion question: index
+    // and exit code.
+    std::vector<std::pair<std::size_t, int>> waitingInputs_;
+    bool askingDelete_ = false;
     BatchChoices choices_;
     std::array<std::optional<std::size_t>, 2> meterSlots_;
     int rows_ = 1;

@@ -43,6 +43,8 @@ struct BatchTask {
     bool neverRan = false;
     // Why the task never runs (empty for a task that may run).
     std::string refusal;
+    // It never runs because the user kept the file its output would replace.
+    bool skipped = false;
     // What the task counts for in the gauge once collected: 100, or for a
     // task the user stopped the percentage it had reached.
     int32_t donePercent = 100;

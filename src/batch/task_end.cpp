@@ -83,6 +83,13 @@ RowTexts RefusedRowTexts(const std::string& inputPath, int64_t inputSize,
     return row;
 }
 
+RowTexts SkippedRowTexts(const std::string& inputPath, int64_t inputSize,
+                         const std::string& reason) {
+    RowTexts row = RefusedRowTexts(inputPath, inputSize, reason);
+    row[1] = CatalogueText(Msg::kRowSkipped);
+    return row;
+}
+
 RowTexts FinishedRowTexts(const TaskEndFacts& facts) {
     RowTexts row;
     row[0] = " " + facts.inputPath + " ";

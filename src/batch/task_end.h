@@ -55,6 +55,11 @@ RowTexts StartedRowTexts(const std::string& inputPath, int64_t inputSize);
 RowTexts RefusedRowTexts(const std::string& inputPath, int64_t inputSize,
                          const std::string& reason);
 
+// The row of a task whose existing output the user kept: its path,
+// " Skipped " and the reason.
+RowTexts SkippedRowTexts(const std::string& inputPath, int64_t inputSize,
+                         const std::string& reason);
+
 // The row's reason for a command line refused by CommandLineRefusal.
 std::string LineRefusalReason(int refusal);
 
@@ -81,10 +86,11 @@ std::string SummaryValues(const BatchTotals& totals);
 // The remembered answer to "delete the input?" for the rest of the batch.
 enum class DeleteAnswer { kNone = 0, kYesToAll = 1, kNoToAll = 2 };
 
-// Whether the input of a task that may be deleted goes: a remembered answer
-// holds; else `ask` is asked when `confirm` (it returns the pressed button's
-// modal result: Yes, No, No to all, Yes to all) and "to all" answers are
-// remembered; without `confirm` the input goes without a question.
+// Whether the input of a task that may be deleted goes (or an existing
+// output is replaced): a remembered answer holds; else `ask` is asked when
+// `confirm` (it returns the pressed button's modal result: Yes, No, No to
+// all, Yes to all) and "to all" answers are remembered; without `confirm`
+// the file goes without a question.
 bool DecideInputDeletion(DeleteAnswer& remembered, bool confirm, const std::function<int()>& ask);
 
 // The line with the relay's priority class replaced: everything up to its

@@ -26,6 +26,7 @@ class SessionSystemActions final : public SystemActions {
     void PowerOff(bool force) override { session::PowerOff(force); }
     void QuitApplication() override { session::QuitApplication(); }
     bool QuitRequested() override { return session::QuitRequested(); }
+    void CancelQuit() override { session::CancelQuit(); }
 };
 
 // Reads "OS" into a buffer of 100 characters, as the original check did.

@@ -33,6 +33,9 @@ class SystemActions {
     // True once the program has been asked to end: windows about to be shown
     // modally are not shown then.
     virtual bool QuitRequested() = 0;
+    // The quit did not happen (the main window refused to close): later
+    // windows show again.
+    virtual void CancelQuit() = 0;
 };
 
 // The actions in use; nullptr restores the real ones.

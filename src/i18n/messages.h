@@ -88,6 +88,7 @@ inline constexpr int kRowSameOutput = 334;  // %s: the other task's input
 inline constexpr int kRowOverwritesInput = 335;
 inline constexpr int kRowLineTooLong = 336;
 inline constexpr int kRowMarkerInPath = 337;
+inline constexpr int kRowSkipped = 313;  // " Skipped ": the existing output was kept
 
 // Credits
 inline constexpr int kTranslatorCredits = 107;

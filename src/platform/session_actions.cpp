@@ -129,4 +129,8 @@ bool QuitRequested() {
     return quitRequested.load();
 }
 
+void CancelQuit() {
+    quitRequested = false;
+}
+
 }  // namespace ostrel::session

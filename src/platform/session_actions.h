@@ -26,5 +26,7 @@ void PowerOff(bool force);
 // about to be shown modally close at once.
 void QuitApplication();
 bool QuitRequested();
+// A window refused to close: the program goes on, and so do its windows.
+void CancelQuit();
 
 }  // namespace ostrel::session

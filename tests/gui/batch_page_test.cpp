@@ -63,6 +63,8 @@ class BatchPageTest : public ShellTest {
         Page().outputFolder.edit->setText(QString::fromStdString(data_.File("out")));
         Tick(Controls().options.confirmStop, false);
         Tick(Controls().options.deleteForGood, true);
+        // Batches run again on the outputs of the run before.
+        Tick(Controls().options.askBeforeOverwrite, false);
         dialogs_.messages.clear();
         previousFiles_ = SetFileDialogs(&files_);
     }
@@ -268,7 +270,8 @@ TEST_F(BatchPageTest, NoToAllKeepsEveryLaterInputWithoutAskingAgain) {
     Tick(Controls().options.confirmDelete, true);
     dialogs_.answer = kResultNoToAll;
     RunBatch();
-    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kDeleteInput)});
+    EXPECT_EQ(dialogs_.messages,
+              std::vector<std::string>{inputs[0] + "\n" + CatalogueText(Msg::kDeleteInput)});
     for (const std::string& input : inputs) {
         EXPECT_TRUE(fs::exists(input)) << input;
     }
@@ -726,6 +729,185 @@ TEST_F(BatchPageTest, ClosingDuringABatchAndAnsweringNoToTheStopKeepsTheProgram)
                                                            CatalogueText(Msg::kConfirmStop),
                                                            CatalogueText(Msg::kTaskCancelled)}));
     EXPECT_EQ(std::count(system_.calls.begin(), system_.calls.end(), "quit"), 0);
+}
+
+TEST_F(BatchPageTest, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
+    Tick(Controls().options.askBeforeOverwrite, true);
+    std::vector<std::string> inputs;
+    std::vector<std::string> outputs;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        inputs.push_back(Image(std::string("in/") + name + ".iso"));
+        outputs.push_back(data_.File(std::string("out/") + name + ".cso"));
+    }
+    // Every output but the last is there already.
+    for (std::size_t i = 0; i + 1 < outputs.size(); ++i) {
+        data_.Write("out/" + fs::path(outputs[i]).filename().string(), "older");
+    }
+    List().Append(inputs);
+    const auto question = [&](std::size_t i) {
+        return outputs[i] + "\n" + CatalogueText(Msg::kOverwriteOutput);
+    };
+    const auto older = [](const std::string& path) { return ReadFile(path) == "older"; };
+    // Yes replaces a, No keeps b, No to all keeps c and d unasked; e is new.
+    dialogs_.answers = {kResultYes, kResultNo, kResultNoToAll};
+    RunBatch();
+    EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{question(0), question(1), question(2)}));
+    EXPECT_FALSE(older(outputs[0]));
+    EXPECT_TRUE(fs::exists(outputs[4]));
+    for (int row = 2; row <= 4; ++row) {
+        EXPECT_TRUE(older(outputs[static_cast<std::size_t>(row - 1)])) << row;
+        EXPECT_EQ(Cell(row, 1), CatalogueText(Msg::kRowSkipped)) << row;
+        EXPECT_EQ(Cell(row, 3), " Output file already exists. ") << row;
+    }
+    EXPECT_EQ(Page().results->rowCount(), 6);
+    EXPECT_EQ(SummaryLine(0), " : 2 / 5");
+
+    // Yes to all: one question, and every output is replaced.
+    dialogs_.messages.clear();
+    dialogs_.answers = {kResultYesToAll};
+    RunBatch();
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{question(0)});
+    for (const std::string& output : outputs) {
+        EXPECT_FALSE(older(output)) << output;
+    }
+    EXPECT_EQ(SummaryLine(0), " : 5 / 5");
+
+    // Unticked: replaced without a question, as on the single-file pages.
+    dialogs_.messages.clear();
+    Tick(Controls().options.askBeforeOverwrite, false);
+    data_.Write("out/b.cso", "older");
+    RunBatch();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_FALSE(older(outputs[1]));
+    EXPECT_EQ(SummaryLine(0), " : 5 / 5");
+}
+
+TEST_F(BatchPageTest, TheBoxesAndTheActionCountAsTheyStandWhenUsed) {
+    // The second task converts only once the test has changed the page.
+    const std::string flag = data_.File("go on");
+    ReplaceTool("ciso", "case \"$2\" in *late*) while [ ! -f '" + flag +
+                            "' ]; do sleep 0.02; done ;; esac\nexec '" + OSTREL_TEST_TOOL_DIR +
+                            "/ciso' \"$@\"\n");
+    Tick(Controls().options.confirmDelete, false);
+    Page().tasks->setCurrentIndex(1);
+    struct Case {
+        bool deleteAtGo;
+        int afterAtGo;
+        bool deleteLater;
+        int afterLater;
+    };
+    for (const Case c : {Case{true, kAfterShutdown, false, kAfterStay},
+                         Case{false, kAfterStay, true, kAfterShutdown}}) {
+        SCOPED_TRACE(c.deleteAtGo ? "unticked during the batch" : "ticked during the batch");
+        List().Clear();
+        for (const char* name : {"out/early.cso", "out/late.cso"}) {
+            fs::remove(data_.File(name));
+        }
+        const std::string early = Image("in/early.iso");
+        const std::string late = Image("in/late.iso", 2);
+        List().Append({early, late});
+        Tick(Page().deleteInputs, c.deleteAtGo);
+        Tick(Page().screenSaver, c.deleteAtGo);
+        Page().after->setCurrentIndex(c.afterAtGo);
+        fs::remove(flag);
+        system_.calls.clear();
+        bool changed = false;
+        RunBatch([&] {
+            if (!changed && Batch().Run().TaskOfRow(2).present &&
+                !Batch().Run().TaskOfRow(1).present) {
+                changed = true;
+                Tick(Page().deleteInputs, c.deleteLater);
+                Tick(Page().screenSaver, c.deleteLater);
+                Page().after->setCurrentIndex(c.afterLater);
+                std::ofstream(flag) << "x";
+            }
+        });
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(SummaryLine(0), " : 2 / 2");
+        EXPECT_EQ(fs::exists(early), !c.deleteAtGo) << "the first task ended before the change";
+        EXPECT_EQ(fs::exists(late), !c.deleteLater) << "the second one after it";
+        const auto called = [&](const char* call) {
+            return std::find(system_.calls.begin(), system_.calls.end(), call) !=
+                   system_.calls.end();
+        };
+        EXPECT_EQ(called("power off forced") || called("power off"),
+                  c.afterLater == kAfterShutdown);
+        EXPECT_EQ(called("cursor 0,0"), c.deleteLater) << "the screen saver ends as ticked then";
+    }
+}
+
+TEST_F(BatchPageTest, QuitAfterTheBatchAsksNothingAndARefusedQuitHidesNothingLater) {
+    Tick(Controls().options.confirmStop, true);
+    Tick(Controls().options.killBeforeQuit, true);
+    bool closed = false;
+    system_.onQuit = [&] { closed = Main().close(); };
+
+    // A compression of the single page still runs: the close asks about it
+    // alone, and a No keeps the program, whose later windows still show.
+    ToolStuckAt(10);
+    CompressionPageControls& single = Controls().compression;
+    single.job.input.edit->setText(QString::fromStdString(Image("single/game.iso")));
+    single.job.output.edit->setText(QString::fromStdString(data_.File("single/game.cso")));
+    Jobs().Compression().Go();
+    ASSERT_NE(Jobs().Compression().Job(), nullptr);
+    Page().format->setCurrentIndex(1);  // DAX: our real tool, not the stuck one
+    List().Append({Image("in/game.iso")});
+    Page().after->setCurrentIndex(kAfterQuit);
+    dialogs_.answer = kResultNo;
+    RunBatch();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kConfirmStop)});
+    EXPECT_FALSE(system_.QuitRequested()) << "the quit did not happen";
+    dialogs_.messages.clear();
+    dialogs_.answer = kResultYes;
+    Jobs().Compression().Stop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Jobs().Compression().Job() == nullptr; }, 20000));
+
+    // Nothing else runs: the program quits without a question.
+    dialogs_.messages.clear();
+    RunBatch();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+    EXPECT_TRUE(summaryValues.empty());
+}
+
+TEST_F(BatchPageTest, OneDeletionQuestionAtATimeAndItsAnswerForAllHoldsForTheOther) {
+    // The second task ends while the first one's question is open.
+    const std::string flag = data_.File("go on");
+    ReplaceTool("ciso", "case \"$2\" in *late*) while [ ! -f '" + flag +
+                            "' ]; do sleep 0.02; done ;; esac\nexec '" + OSTREL_TEST_TOOL_DIR +
+                            "/ciso' \"$@\"\n");
+    Tick(Page().deleteInputs, true);
+    Tick(Controls().options.confirmDelete, true);
+    Page().tasks->setCurrentIndex(1);
+    int open = 0;
+    dialogs_.whileOpen = [&] {
+        if (open++ == 0) {
+            std::ofstream(flag) << "x";
+            // Its end handled (its row written) while the question is open.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !Cell(2, 6).empty(); }, 20000));
+        }
+        --open;
+    };
+    for (const int answer : {kResultNoToAll, kResultYesToAll}) {
+        SCOPED_TRACE(answer);
+        List().Clear();
+        for (const char* name : {"out/early.cso", "out/late.cso"}) {
+            fs::remove(data_.File(name));
+        }
+        fs::remove(flag);
+        const std::string early = Image("in/early.iso");
+        const std::string late = Image("in/late.iso", 2);
+        List().Append({early, late});
+        dialogs_.messages.clear();
+        dialogs_.answer = answer;
+        RunBatch();
+        EXPECT_EQ(dialogs_.messages,
+                  std::vector<std::string>{early + "\n" + CatalogueText(Msg::kDeleteInput)});
+        EXPECT_EQ(fs::exists(early), answer == kResultNoToAll);
+        EXPECT_EQ(fs::exists(late), answer == kResultNoToAll);
+        EXPECT_EQ(SummaryLine(0), " : 2 / 2");
+    }
 }
 
 TEST_F(BatchPageTest, AddFilesOffersTheTickedTypesAndKeepsOnlyThem) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,24 @@ class RecordingDialogs final : public Dialogs {
         messages.push_back(text);
         kinds.push_back(kind);
         (void)buttons;
+        if (whileOpen) {
+            whileOpen();
+        }
+        if (!answers.empty()) {
+            const int next = answers.front();
+            answers.erase(answers.begin());
+            return next;
+        }
         return answer;
     }
     std::vector<std::string> messages;
     std::vector<int> kinds;
     int answer = kResultOk;
+    // Answers given in turn before `answer` holds again.
+    std::vector<int> answers;
+    // Runs while a box is "open", before it is answered (a real box runs the
+    // event loop meanwhile).
+    std::function<void()> whileOpen;
 };
 
 // A day on which the reminder never shows.

@@ -1,6 +1,7 @@
 // SystemActions that only write down what was asked, for tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,14 @@ class RecordingSystemActions final : public SystemActions {
     void QuitApplication() override {
         calls.push_back("quit");
         quitRequested = true;
+        if (onQuit) {
+            onQuit();
+        }
     }
+    // What the real quit does besides: the program's windows are asked to close.
+    std::function<void()> onQuit;
     bool QuitRequested() override { return quitRequested; }
+    void CancelQuit() override { quitRequested = false; }
     bool quitRequested = false;
 
   private:

@@ -312,6 +312,7 @@ const CatalogueEntry kTexts[] = {
      "Já existe um arquivo com esse nome na pasta do PSP:\n%s\n"
      "Deseja substituí-lo?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Ignorada "},
     {330, "Falhou, código "},
     {331, " Falhou "},
     {332, "Sem saída"},

@@ -295,6 +295,7 @@ const CatalogueEntry kTexts[] = {
     {311, "Wilt u dit bestand definitief verwijderen?\n"},
     {312, "Er staat al een bestand met die naam in de PSP-map:\n%s\nWilt u het vervangen?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Overgeslagen "},
     {330, "Mislukt, code "},
     {331, " Mislukt "},
     {332, "Geen uitvoer"},

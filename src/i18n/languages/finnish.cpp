@@ -295,6 +295,7 @@ const CatalogueEntry kTexts[] = {
     {311, "Haluatko poistaa tämän tiedoston pysyvästi?\n"},
     {312, "PSP-kansiossa on jo samanniminen tiedosto:\n%s\nHaluatko korvata sen?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Ohitettu "},
     {330, "Epäonnistui, koodi "},
     {331, " Epäonnistui "},
     {332, "Ei kohdetiedostoa"},

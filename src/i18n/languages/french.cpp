@@ -312,6 +312,7 @@ const CatalogueEntry kTexts[] = {
      "Un fichier de ce nom se trouve déjà dans le dossier de la PSP :\n%s\n"
      "Voulez-vous le remplacer ?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Ignorée "},
     {330, "Échec, code "},
     {331, " Échec "},
     {332, "Aucune sortie"},

@@ -308,6 +308,7 @@ const CatalogueEntry kTexts[] = {
      "Im PSP-Ordner gibt es bereits eine Datei dieses Namens:\n%s\n"
      "Möchten Sie sie ersetzen?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Übersprungen "},
     {330, "Fehler, Code "},
     {331, " Fehler "},
     {332, "Keine Ausgabe"},

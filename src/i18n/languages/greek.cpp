@@ -297,6 +297,7 @@ const CatalogueEntry kTexts[] = {
      "Υπάρχει ήδη αρχείο με αυτό το όνομα στον φάκελο του PSP:\n%s\n"
      "Θέλετε να αντικατασταθεί;\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Παραλείφθηκε "},
     {330, "Αποτυχία, κωδικός "},
     {331, " Αποτυχία "},
     {332, "Καμία έξοδος"},

@@ -310,6 +310,7 @@ const CatalogueEntry kTexts[] = {
      "Nella cartella della PSP c'è già un file con questo nome:\n%s\n"
      "Vuoi sostituirlo?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Saltata "},
     {330, "Errore, codice "},
     {331, " Errore "},
     {332, "Nessuna destinazione"},

@@ -348,6 +348,7 @@ const CatalogueEntry kTexts[] = {
      "%s\n"
      "می‌خواهید آن را جایگزین کنید؟\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " صرف‌نظر شد "},
     {330, "ناموفق، کد "},
     {331, " ناموفق "},
     {332, "بدون خروجی"},

@@ -310,6 +310,7 @@ const CatalogueEntry kTexts[] = {
      "Já existe um ficheiro com esse nome na pasta da PSP:\n%s\n"
      "Deseja substituí-lo?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Ignorada "},
     {330, "Falhou, código "},
     {331, " Falhou "},
     {332, "Sem saída"},

@@ -309,6 +309,7 @@ const CatalogueEntry kTexts[] = {
     {311, "Želite li da trajno obrišete ovu datoteku?\n"},
     {312, "U fascikli na PSP-u već postoji datoteka tog imena:\n%s\nŽelite li da je zamenite?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Preskočeno "},
     {330, "Greška, kod "},
     {331, " Greška "},
     {332, "Nema izlaza"},

@@ -310,6 +310,7 @@ const CatalogueEntry kTexts[] = {
      "Ya hay un archivo con ese nombre en la carpeta de la PSP:\n%s\n"
      "¿Desea reemplazarlo?\n"},
     // The batch grid's texts for a task that failed or was refused.
+    {313, " Omitida "},
     {330, "Error, código "},
     {331, " Error "},
     {332, "Sin salida"},
