@@ -7,7 +7,10 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "app/job_pages.h"
+#include "app/page_drops.h"
 #include "app/periphery.h"
 #include "i18n/messages.h"
 #include "shell_fixture.h"
@@ -107,6 +110,57 @@ TEST_F(CrcLinksTest, ASecondClickStartsOverWithTheNewPath) {
     EXPECT_EQ(page.inputCrc->text().toStdString(), "CRC32: CBF43926")
         << "the older check stays out";
     EXPECT_FALSE(links.Running(page.inputCrc));
+}
+
+TEST_F(CrcLinksTest, AChangedPathTakesTheChecksumAway) {
+    // A checksum left beside another path passes for that file's.
+    Main().setEnabled(true);
+    Main().show();
+    QApplication::processEvents();
+    const std::string file = folder_.Write("game.iso", "123456789");
+    const std::string other = folder_.Write("other.iso", "other");
+    const std::string caption = CatalogueText(Msg::kCalculateCrc);
+    struct Case {
+        const char* how;
+        bool compression;
+        bool input;
+        std::function<void(QLineEdit*)> change;
+    };
+    const Case cases[] = {
+        {"typed", true, true, [](QLineEdit* edit) { QTest::keyClicks(edit, "x"); }},
+        {"dropped", false, false,
+         [&](QLineEdit* edit) {
+             Main().PC_Principal()->setCurrentIndex(1);
+             shell_->jobs->Drops().Drop({QString::fromStdString(other)},
+                                        edit->mapToGlobal(edit->rect().center()));
+             ASSERT_EQ(edit->text().toStdString(), other);
+         }},
+        {"proposed with a new input", true, false,
+         [&](QLineEdit*) { Page(true).input.edit->setText(QString::fromStdString(other)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const JobPageControls& page = Page(c.compression);
+        QLabel* link = c.input ? page.inputCrc : page.outputCrc;
+        QLineEdit* edit = c.input ? page.input.edit : page.output.edit;
+        edit->setText(QString::fromStdString(file));
+        Click(link);
+        ASSERT_EQ(Answer(link), "CRC32: CBF43926");
+        c.change(edit);
+        EXPECT_EQ(link->text().toStdString(), caption);
+        EXPECT_TRUE(link->toolTip().isEmpty());
+    }
+
+    // A check still running for the old path is ended; its answer never comes.
+    UseTool(Script("crc32-never", "exec sleep 30\n"));
+    const JobPageControls& page = Page(true);
+    page.input.edit->setText(QString::fromStdString(file));
+    Click(page.inputCrc);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page.inputCrc->text().contains("Please wait"); }, 2000));
+    page.input.edit->setText(QString::fromStdString(other));
+    EXPECT_FALSE(shell_->periphery->Crc().Running(page.inputCrc));
+    EXPECT_EQ(page.inputCrc->text().toStdString(), caption);
 }
 
 TEST_F(CrcLinksTest, AMissingFileSaysSoAndTheKeyboardStartsACheck) {

@@ -9,6 +9,8 @@
 
 #include "devices/crc32_check.h"
 #include "engine/ui_bridge.h"
+#include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "ui/dialogs.h"
 
 namespace ostrel {
@@ -31,6 +33,8 @@ CrcLabels::CrcLabels(std::vector<CrcLink> links, std::function<std::string()> to
     for (const CrcLink& link : links) {
         links_.push_back(std::make_unique<Link>(Link{link.label, link.edit, nullptr}));
         link.label->installEventFilter(this);
+        const std::size_t index = links_.size() - 1;
+        connect(link.edit, &QLineEdit::textChanged, this, [this, index] { Forget(index); });
     }
 }
 
@@ -75,6 +79,16 @@ void CrcLabels::StartCrc32(const std::string& path, QLabel* label) {
             });
         return;
     }
+}
+
+void CrcLabels::Forget(std::size_t index) {
+    // A checksum shown beside another path than the one now in the edit would
+    // pass for that file's; a check still running for the old path is not wanted.
+    Link& link = *links_.at(index);
+    link.check.reset();
+    ++link.generation;
+    link.label->setText(QString::fromStdString(CatalogueText(Msg::kCalculateCrc)));
+    link.label->setToolTip({});
 }
 
 void CrcLabels::Show(std::size_t index, uint64_t generation, const Crc32Update& update) {

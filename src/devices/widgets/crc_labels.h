@@ -3,7 +3,8 @@
 // in the edit and shows the tool's progress and answer in the link itself.
 // A second click on a link whose check still runs starts over with the path
 // now in its edit, so the link never shows the checksum of an older path;
-// the links run their checks side by side.
+// the links run their checks side by side. A change of the path in its edit
+// (typed, dropped or proposed) gives a link back its caption.
 #pragma once
 
 #include <QObject>
@@ -48,6 +49,7 @@ class CrcLabels : public QObject {
   private:
     struct Link;
     void Clicked(Link& link);
+    void Forget(std::size_t index);
     void Show(std::size_t index, uint64_t generation, const Crc32Update& update);
 
     std::vector<std::unique_ptr<Link>> links_;
