@@ -49,7 +49,6 @@ std::size_t BatchTable::AddRefused(std::string input, std::string output, int di
     task.direction = direction;
     task.sizeMiB = SizeInMiB(inputBytes);
     task.refusal = std::move(refusal);
-    totalWeight_ += task.sizeMiB;
     tasks_.push_back(std::move(task));
     return tasks_.size() - 1;
 }
@@ -118,6 +117,9 @@ int64_t BatchTable::GaugeMaximum() const {
 int64_t BatchTable::GaugeProgress() const {
     int64_t sum = 0;
     for (const BatchTask& task : tasks_) {
+        if (!task.refusal.empty()) {
+            continue;  // never runs, so it is not part of the work
+        }
         const int64_t percent =
             task.job ? std::clamp(task.job->percent.load(), 0, 100) : task.donePercent;
         sum += percent * task.sizeMiB;

@@ -88,10 +88,10 @@ class BatchTable {
     // The index whose runner is `runner`, if any.
     std::optional<std::size_t> IndexOfRunner(const LanceConsole* runner) const;
 
-    // The gauge: 100 per MiB of every task; progress counts a task's
-    // percentage while it is present and 100 once it is collected, except
-    // that a stopped task keeps what it reached (a stopped batch does not
-    // show as complete).
+    // The gauge: 100 per MiB of every task that may run (a refused one is no
+    // part of the work); progress counts a task's percentage while it is
+    // present and 100 once it is collected, except that a stopped task keeps
+    // what it reached (a stopped batch does not show as complete).
     int64_t GaugeMaximum() const;
     int64_t GaugeProgress() const;
 

@@ -79,19 +79,20 @@ TEST(BatchTable, TheGaugeWeighsEveryTaskByItsSize) {
     table.Add(Job(0), 10 * 1048576);
     table.Add(Job(1), 30 * 1048576);
     table.AddRefused("/in/x.iso", "/out/x.cso", 1, 60 * 1048576, "refused");
-    EXPECT_EQ(table.GaugeMaximum(), 100 * 100);
-    EXPECT_EQ(table.GaugeProgress(), 100 * 60);  // a refused task counts as done
+    // A refused task never runs: it is no part of the work, done or not.
+    EXPECT_EQ(table.GaugeMaximum(), 100 * 40);
+    EXPECT_EQ(table.GaugeProgress(), 0);
     table.At(0).job->percent = 50;
     table.At(1).job->percent = 120;  // never more than 100
-    EXPECT_EQ(table.GaugeProgress(), 50 * 10 + 100 * 30 + 100 * 60);
+    EXPECT_EQ(table.GaugeProgress(), 50 * 10 + 100 * 30);
     table.Collect(0);
-    EXPECT_EQ(table.GaugeProgress(), 100 * 10 + 100 * 30 + 100 * 60);
+    EXPECT_EQ(table.GaugeProgress(), 100 * 10 + 100 * 30);
 
     // A stopped task keeps what it reached; one stopped while waiting, none.
     table.At(1).job->percent = 40;
     table.At(1).job->processInfo.exitStatus = kExitStoppedByUser;
     table.Collect(1);
-    EXPECT_EQ(table.GaugeProgress(), 100 * 10 + 40 * 30 + 100 * 60);
+    EXPECT_EQ(table.GaugeProgress(), 100 * 10 + 40 * 30);
 
     BatchTable waiting;
     waiting.Add(Job(0), 10 * 1048576);
