@@ -402,17 +402,17 @@ void BatchPage::HideSkeldaWindow() {
     }
 }
 
-// The CPU meter's slots: the first task's tool on the meter's first slot, the
-// second's on its second (whose gauge shows only while a task holds it).
-void BatchPage::MeterTake(int slot, const tache& job) {
+// The CPU meter's slots are shared with the single-file pages' jobs: a task
+// takes whichever is free and at its end empties only the one it holds.
+void BatchPage::MeterTake(const tache& job) {
     if (TF_VUMeter* meter = windows_.meter) {
-        meter->Follow(slot == 0 ? MeterSlot::kA : MeterSlot::kB, job);
+        meter->FollowInFreeSlot(job);
     }
 }
 
-void BatchPage::MeterFree(int slot) {
+void BatchPage::MeterFree(const tache& job) {
     if (TF_VUMeter* meter = windows_.meter) {
-        meter->Empty(slot == 0 ? MeterSlot::kA : MeterSlot::kB);
+        meter->Release(job);
     }
 }
 

@@ -98,8 +98,8 @@ class BatchPage : public QObject, private BatchView {
     void BindDisplays(tache& job) override;
     void PrepareSkeldaWindow() override;
     void HideSkeldaWindow() override;
-    void MeterTake(int slot, const tache& job) override;
-    void MeterFree(int slot) override;
+    void MeterTake(const tache& job) override;
+    void MeterFree(const tache& job) override;
     bool DeleteInputsTicked() const override;
     bool ScreenSaverTicked() const override;
     int AfterPosition() const override;

@@ -389,10 +389,11 @@ void SingleJobPage::FollowJobOnMeter(const tache* job) {
     if (meter == nullptr) {
         return;
     }
-    // A single-file job always takes the meter's first slot; at its end the
-    // slot empties if it still follows this job.
+    // A job takes the meter's first slot when it is free, else the second
+    // (a batch task or the other page's job may hold the first); at its end
+    // only the slot that still follows this job empties.
     if (job != nullptr) {
-        meter->Follow(MeterSlot::kA, *job);
+        meter->FollowInFreeSlot(*job);
     } else if (job_) {
         meter->Release(*job_);
     }

@@ -231,9 +231,7 @@ void BatchRun::GrowRows(int rows) {
 
 void BatchRun::StartTask(std::size_t index) {
     BatchTask& task = table_.At(index);
-    const int slot = meterSlots_[0] ? 1 : 0;
-    meterSlots_[static_cast<std::size_t>(slot)] = index;
-    view_.MeterTake(slot, *task.job);
+    view_.MeterTake(*task.job);
     task.job->keepLog = false;
     // No ratio until the tool reports one: its cell says so.
     task.job->ratio = kRatioNone;
@@ -255,14 +253,9 @@ void BatchRun::TaskEnded(LanceConsole& runner) {
 }
 
 void BatchRun::HandleEnd(std::size_t index) {
-    for (std::size_t slot = 0; slot < meterSlots_.size(); ++slot) {
-        if (meterSlots_[slot] == index) {
-            meterSlots_[slot].reset();
-            view_.MeterFree(static_cast<int>(slot));
-        }
-    }
     BatchTask& task = table_.At(index);
     tache& job = *task.job;
+    view_.MeterFree(job);
     if (job.toolPid.load() == -1) {
         // Stopped before its tool ran: no results.
         task.neverRan = true;

@@ -82,9 +82,10 @@ class BatchView {
     virtual void BindDisplays(tache& job) = 0;
     virtual void PrepareSkeldaWindow() = 0;
     virtual void HideSkeldaWindow() = 0;
-    // The CPU meter's task slots (0 and 1): a task takes one at its start.
-    virtual void MeterTake(int slot, const tache& job) = 0;
-    virtual void MeterFree(int slot) = 0;
+    // The CPU meter: a task takes its free slot at its start (the first when
+    // empty, else the second) and empties the slot that holds it at its end.
+    virtual void MeterTake(const tache& job) = 0;
+    virtual void MeterFree(const tache& job) = 0;
     // The page's boxes that count when they are used (a change during the
     // batch holds): delete the inputs (each task's end), the screen saver
     // (Go and the batch's end) and the action after the batch (its end).
@@ -178,7 +179,6 @@ class BatchRun {
     std::vector<std::pair<std::size_t, int>> waitingInputs_;
     bool askingDelete_ = false;
     BatchChoices choices_;
-    std::array<std::optional<std::size_t>, 2> meterSlots_;
     int rows_ = 1;
     bool running_ = false;
     // Where the checks' answers arrive; the checks go first, so none answers late.

@@ -28,10 +28,12 @@
 #include "app/batch_files.h"
 #include "app/job_pages.h"
 #include "app/page_drops.h"
+#include "app/single_job_page.h"
 #include "batch/batch_list.h"
 #include "batch/widgets/U_detach_fichier.h"
 #include "batch/widgets/U_wait.h"
 #include "batch/widgets/results_grid.h"
+#include "devices/widgets/U_vumeter.h"
 #include "engine/completion_actions.h"
 #include "engine/widgets/U_resultats.h"
 #include "i18n/messages.h"
@@ -352,6 +354,70 @@ TEST_F(BatchPageTest, ClashingOutputsAndUnusablePathsAreRefusedWithTheirReason) 
     EXPECT_EQ(SummaryLine(0), " : 1 / 3");
     EXPECT_TRUE(fs::exists(data_.File("out/x.cso")));
     EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// The CPU meter's two slots are shared by the batch and the single-file
+// pages: a job takes the first only when it is free, and its end empties only
+// the slot that holds it, whichever started first.
+TEST_F(BatchPageTest, TheMeterKeepsEachJobInItsOwnSlot) {
+    ToolStuckAt(10);
+    const TF_VUMeter& meter = *shell_->F_VUMeter;
+    SingleJobPage& single = Jobs().Compression();
+    const JobPageControls& singlePage = Controls().compression.job;
+    singlePage.input.edit->setText(QString::fromStdString(Image("single/single.iso", 3)));
+    singlePage.output.edit->setText(QString::fromStdString(data_.File("single/single.cso")));
+    List().Append({Image("in/game.iso")});
+    Page().tasks->setCurrentIndex(0);
+    const auto singleRuns = [&] { return single.Job() != nullptr && single.Job()->toolPid > 0; };
+    const auto stopSingle = [&] {
+        single.Stop();
+        return QTest::qWaitFor([&] { return single.Job() == nullptr; }, 20000);
+    };
+
+    // The single job first: the batch task goes to the second slot.
+    single.Go();
+    ASSERT_TRUE(QTest::qWaitFor(singleRuns, 20000));
+    ASSERT_EQ(meter.SlotJob(MeterSlot::kA), single.Job());
+    const tache* inB = nullptr;
+    RunBatch([&] {
+        if (inB == nullptr && Batch().Run().TaskOfRow(1).live.percent == 10) {
+            inB = meter.SlotJob(MeterSlot::kB);
+            EXPECT_EQ(meter.SlotJob(MeterSlot::kA), single.Job());
+            Batch().Stop();
+        }
+    });
+    EXPECT_NE(inB, nullptr);
+    EXPECT_NE(inB, single.Job());
+    EXPECT_EQ(meter.SlotJob(MeterSlot::kA), single.Job()) << "the batch's end leaves it alone";
+    EXPECT_EQ(meter.SlotJob(MeterSlot::kB), nullptr);
+    ASSERT_TRUE(stopSingle());
+    EXPECT_EQ(meter.SlotJob(MeterSlot::kA), nullptr);
+
+    // The batch task first: the single job goes to the second slot, and its
+    // end leaves the task in the first.
+    fs::remove(data_.File("single/single.cso"));
+    int step = 0;
+    const tache* task = nullptr;
+    RunBatch([&] {
+        if (step == 0 && Batch().Run().TaskOfRow(1).live.percent == 10) {
+            task = meter.SlotJob(MeterSlot::kA);
+            single.Go();
+            step = 1;
+        } else if (step == 1 && singleRuns()) {
+            EXPECT_EQ(meter.SlotJob(MeterSlot::kB), single.Job());
+            EXPECT_EQ(meter.SlotJob(MeterSlot::kA), task);
+            single.Stop();
+            step = 2;
+        } else if (step == 2 && single.Job() == nullptr) {
+            EXPECT_EQ(meter.SlotJob(MeterSlot::kA), task);
+            EXPECT_EQ(meter.SlotJob(MeterSlot::kB), nullptr);
+            Batch().Stop();
+            step = 3;
+        }
+    });
+    EXPECT_EQ(step, 3);
+    EXPECT_NE(task, nullptr);
+    EXPECT_EQ(meter.SlotJob(MeterSlot::kA), nullptr);
 }
 
 TEST_F(BatchPageTest, GoChecksTheListAndTheOutputFolderFirst) {

@@ -2,8 +2,7 @@
 // up to two running jobs, refreshed once a second while the window is shown.
 //
 // The job engine tells the meter which jobs to follow:
-//   meter.Follow(MeterSlot::kA, job);     // a single-file job: always slot A
-//   meter.FollowInFreeSlot(job);          // a batch task: A when free, else B
+//   meter.FollowInFreeSlot(job);          // a job starts: A when free, else B
 //   ...
 //   meter.Release(job);                   // the job ended: its slot empties
 // A slot reads its job's tool process id at every tick (the id arrives after
