@@ -24,10 +24,6 @@ namespace {
 constexpr int kPriorityHigh = 2;
 constexpr int kPriorityNormal = 1;
 
-bool IsCommandLineRefusal(int slot) {
-    return slot == Msg::kCommandLineTooLong || slot == Msg::kMarkerInPath;
-}
-
 }  // namespace
 
 // One checked entry on its way into the table.
@@ -82,12 +78,11 @@ bool BatchRun::BuildTasks(const BatchChoices& choices, const JobOptions& options
                 ShowNotice(CatalogueText(Msg::kUnknownFormat));
                 return false;
             }
-            if (!IsCommandLineRefusal(prepared.refusal->slot)) {
-                // Missing, empty, too large, or its own output: skipped.
-                ShowNotice(RefusalText(*prepared.refusal));
-                continue;
-            }
-            candidate.refusal = LineRefusalReason(prepared.refusal->slot);
+            // Missing, empty, unreadable, too large, its own output or a
+            // command line the tools cannot take: the task's row says why,
+            // without a box holding up the tasks that may run, and the
+            // summary counts it among the tasks.
+            candidate.refusal = RefusalReason(prepared.refusal->slot);
         } else {
             candidate.job = std::move(prepared.job);
             candidate.askOverwrite = prepared.askOverwrite;

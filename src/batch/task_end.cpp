@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/command_line.h"
 #include "engine/formats.h"
@@ -42,9 +43,23 @@ TaskEndDecision DecideTaskEnd(int exitCode, int state, int64_t outputSize) {
     return decision;
 }
 
-std::string LineRefusalReason(int refusal) {
-    return CatalogueText(refusal == Msg::kMarkerInPath ? Msg::kRowMarkerInPath
-                                                       : Msg::kRowLineTooLong);
+std::string RefusalReason(int refusal) {
+    switch (refusal) {
+        case Msg::kMarkerInPath:
+            return CatalogueText(Msg::kRowMarkerInPath);
+        case Msg::kCommandLineTooLong:
+            return CatalogueText(Msg::kRowLineTooLong);
+        default:
+            break;
+    }
+    const int fields[] = {Msg::kOutputIsInput, Msg::kInputMissing, Msg::kInputEmpty,
+                          Msg::kInputTooLarge, Msg::kInputUnreadable};
+    for (int field = 0; field < static_cast<int>(std::size(fields)); ++field) {
+        if (fields[field] == refusal) {
+            return ListField(CatalogueText(Msg::kRowFileCheck), field);
+        }
+    }
+    return CatalogueText(refusal);
 }
 
 std::string FormatTwoDecimals(double value) {

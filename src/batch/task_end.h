@@ -60,8 +60,10 @@ RowTexts RefusedRowTexts(const std::string& inputPath, int64_t inputSize,
 RowTexts SkippedRowTexts(const std::string& inputPath, int64_t inputSize,
                          const std::string& reason);
 
-// The row's reason for a command line refused by CommandLineRefusal.
-std::string LineRefusalReason(int refusal);
+// The row's reason for a task refused before it could run, from the slot of
+// its refusal: the file check's (39, 40, 41, 78, 319) or the command line's
+// (300, 301).
+std::string RefusalReason(int refusal);
 
 // The ratio printed to two decimals, shortest form, the locale's separator
 // ("65.3", "100").

@@ -33,10 +33,13 @@ int CheckJobFiles(const std::string& inputPath, const std::string& outputPath) {
         return kJobFilesInputMissing;
     }
     const int64_t size = GetFileSize64(inputPath);
-    // A file we may not read says so too (message 41 names the permission),
-    // rather than passing for one that another program holds.
-    if (size <= 0 || access(inputPath.c_str(), R_OK) != 0) {
+    if (size <= 0) {
         return kJobFilesInputEmpty;
+    }
+    // Its size is known, but the tool could not read it: say so, rather than
+    // calling it empty or passing it for one another program holds.
+    if (access(inputPath.c_str(), R_OK) != 0) {
+        return kJobFilesInputUnreadable;
     }
     if (size >= kInputSizeLimit) {
         return kJobFilesInputTooLarge;
@@ -54,6 +57,8 @@ int MessageOfJobFilesResult(int result) {
             return Msg::kInputEmpty;
         case kJobFilesInputTooLarge:
             return Msg::kInputTooLarge;
+        case kJobFilesInputUnreadable:
+            return Msg::kInputUnreadable;
         default:
             return -1;
     }

@@ -18,6 +18,7 @@ inline constexpr int kBothPathsNeeded = 42;
 inline constexpr int kOverwriteOutput = 43;  // question
 inline constexpr int kConfirmStop = 44;      // question
 inline constexpr int kInputTooLarge = 78;
+inline constexpr int kInputUnreadable = 319;  // an input we may not read
 inline constexpr int kUnknownFormat = 139;
 inline constexpr int kFileLocked = 270;  // %s: the path
 inline constexpr int kCommandLineTooLong = 300;
@@ -89,6 +90,9 @@ inline constexpr int kRowOverwritesInput = 335;
 inline constexpr int kRowLineTooLong = 336;
 inline constexpr int kRowMarkerInPath = 337;
 inline constexpr int kRowSkipped = 313;  // " Skipped ": the existing output was kept
+// A task the file check refused, one field per reason: the output is the
+// input, missing, empty, too large, unreadable.
+inline constexpr int kRowFileCheck = 320;
 
 // Credits
 inline constexpr int kTranslatorCredits = 107;
@@ -112,6 +116,7 @@ inline constexpr int kSendToPsp = 168;  // also the copy's progress caption
 inline constexpr int kPspFolderMissing = 177;
 inline constexpr int kPspCopyDone = 178;
 inline constexpr int kPspCopyFailed = 179;
+inline constexpr int kPspFull = 321;     // %s: the space missing, %s: the file's size
 inline constexpr int kPspReplace = 312;  // question, %s: the file there
 
 // The message box's button captions, one field per modal result.

@@ -439,17 +439,55 @@ TEST_F(BatchPageTest, GoChecksTheListAndTheOutputFolderFirst) {
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kNoFileSelected)});
     EXPECT_TRUE(Page().go->isEnabledTo(&Main()));
 
-    // An input gone since it was listed is named and skipped; the output
-    // folder gains its slash.
+    // An input gone since it was listed is refused in its row, and no box
+    // holds up the batch; the output folder gains its slash.
     dialogs_.messages.clear();
     Page().outputFolder.edit->setText(QString::fromStdString(data_.File("out")));
     List().SetAllChecked(true);
     List().Append({data_.File("in/gone.iso")});
     RunBatch();
-    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{data_.File("in/gone.iso") + "\n" +
-                                                          CatalogueText(Msg::kInputMissing)});
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(Cell(2, 1), " Refused ");
+    EXPECT_EQ(Cell(2, 3), " Input missing ");
     EXPECT_EQ(Page().outputFolder.edit->text().toStdString(), data_.File("out") + "/");
-    EXPECT_EQ(SummaryLine(0), " : 1 / 1");
+    EXPECT_EQ(SummaryLine(0), " : 1 / 2");
+}
+
+TEST_F(BatchPageTest, AnEmptyInputIsRefusedInItsRowAndTheGaugeWeighsOnlyTasksThatRun) {
+    const std::string game = Image("in/game.iso");
+    const std::string empty = data_.Write("in/empty.iso", "");
+    const std::string other = Image("in/other.iso", 2);
+    List().Append({empty, game});
+    Page().tasks->setCurrentIndex(0);
+    // While the one task that runs is halfway, the batch is halfway: the
+    // refused task is no part of the work, neither done nor to do.
+    ToolStuckAt(50);
+    int halfway = -1;
+    RunBatch([&] {
+        const BatchRun::RowTask running = Batch().Run().TaskOfRow(2);
+        if (halfway < 0 && running.present && running.live.percent == 50) {
+            Batch().Run().Tick();
+            halfway = Page().total->Progress();
+            Batch().Stop();
+        }
+    });
+    EXPECT_EQ(halfway, 50);
+
+    // With the real tool: no box before the start, the row says why, and
+    // the summary counts the refused task among the tasks.
+    fs::remove(folder_.File("third party/ciso"));
+    fs::create_symlink(fs::path(OSTREL_TEST_TOOL_DIR) / "ciso", folder_.File("third party/ciso"));
+    List().Append({other});
+    dialogs_.messages.clear();
+    RunBatch();
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(Cell(1, 0), " " + empty + " ");
+    EXPECT_EQ(Cell(1, 1), " Refused ");
+    EXPECT_EQ(Cell(1, 3), " Input empty ");
+    EXPECT_EQ(SummaryLine(0), " : 2 / 3");
+    EXPECT_EQ(Page().total->Progress(), 100);
+    EXPECT_TRUE(fs::exists(data_.File("out/game.cso")));
+    EXPECT_TRUE(fs::exists(data_.File("out/other.cso")));
 }
 
 TEST_F(BatchPageTest, EveryFormatComesBackByteForByte) {

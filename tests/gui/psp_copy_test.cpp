@@ -1,10 +1,17 @@
 #include "devices/widgets/psp_copy.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/size_format.h"
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs.h"
 
@@ -65,6 +72,54 @@ TEST_F(PspCopyTest, AFileOfThatNameIsReplacedOnlyWhenTheUserAgrees) {
     CopyToPsp(output_, dir_.File("ISO"), nullptr);
     EXPECT_EQ(dialogs_.texts.back(), "Copy done");
     EXPECT_EQ(fs::file_size(there), 40u << 20);
+}
+
+// A 1 MiB tmpfs in a private mount namespace stands for a full memory stick.
+// The copy runs in a child process, which alone sees that mount.
+TEST_F(PspCopyTest, AFullPspSaysSoAndHowMuchMoreRoomTheFileNeeds) {
+    const std::string file = dir_.Write("big.cso", std::string(2 << 20, 'x'));
+    const std::string stick = dir_.File("stick");
+    fs::create_directory(stick);
+    const std::string report = dir_.File("report");
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            _exit(125);
+        }
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        if (mount("none", stick.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            _exit(125);
+        }
+        CopyToPsp(file, stick, nullptr);
+        std::ofstream out(report);
+        for (const std::string& text : dialogs_.texts) {
+            out << text << '\0';
+        }
+        out << std::distance(fs::directory_iterator(stick), fs::directory_iterator());
+        out.close();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 125) {
+        GTEST_SKIP() << "no private mount namespace here";
+    }
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(report);
+    std::string message;
+    std::getline(in, message, '\0');
+    std::string leftInFolder;
+    std::getline(in, leftInFolder);
+    std::string expected = ReplaceMark(CatalogueText(Msg::kPspFull), "%s", FormatSize(1 << 20));
+    EXPECT_EQ(message, ReplaceMark(expected, "%s", FormatSize(2 << 20)));
+    EXPECT_EQ(leftInFolder, "0") << "nothing is left on the stick";
+    EXPECT_TRUE(fs::exists(file));
 }
 
 }  // namespace

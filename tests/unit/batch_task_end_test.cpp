@@ -85,8 +85,18 @@ TEST_F(BatchTaskEnd, RefusedAndStartedRows) {
     EXPECT_EQ(refused[0], " /b/x.iso ");
     EXPECT_EQ(refused[1], " Refused ");
     EXPECT_EQ(refused[3], " Same output as x.iso ");
-    EXPECT_EQ(LineRefusalReason(Msg::kMarkerInPath), "Path holds ?\"");
-    EXPECT_EQ(LineRefusalReason(Msg::kCommandLineTooLong), "Command line too long");
+    const std::pair<int, const char*> reasons[] = {
+        {Msg::kMarkerInPath, "Path holds ?\""},
+        {Msg::kCommandLineTooLong, "Command line too long"},
+        {Msg::kOutputIsInput, "Output is the input"},
+        {Msg::kInputMissing, "Input missing"},
+        {Msg::kInputEmpty, "Input empty"},
+        {Msg::kInputTooLarge, "Input of 2 GB or more"},
+        {Msg::kInputUnreadable, "Input not readable"},
+    };
+    for (const auto& [slot, reason] : reasons) {
+        EXPECT_EQ(RefusalReason(slot), reason) << slot;
+    }
     const RowTexts started = StartedRowTexts("/a/y.iso", 2048);
     EXPECT_EQ(started[0], "/a/y.iso");
     EXPECT_EQ(started[4], " 2 kB");

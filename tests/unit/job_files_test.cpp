@@ -57,11 +57,12 @@ TEST(CheckJobFilesTest, InputSizesAndKinds) {
     EXPECT_EQ(MessageOfJobFilesResult(kJobFilesInputMissing), 40);
     EXPECT_EQ(MessageOfJobFilesResult(kJobFilesInputEmpty), 41);
     EXPECT_EQ(MessageOfJobFilesResult(kJobFilesInputTooLarge), 78);
+    EXPECT_EQ(MessageOfJobFilesResult(kJobFilesInputUnreadable), 319);
 }
 
-// An input we may not read is reported as such (message 41 names the
-// permission), not as one another program holds. Root reads everything, so
-// the check runs as nobody then.
+// An input we may not read is reported as such, neither as an empty file nor
+// as one another program holds. Root reads everything, so the check runs as
+// nobody then.
 TEST(CheckJobFilesTest, AnInputWeMayNotReadIsUnreadable) {
     TempDir dir;
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
@@ -78,7 +79,7 @@ TEST(CheckJobFilesTest, AnInputWeMayNotReadIsUnreadable) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), kJobFilesInputEmpty);
+    EXPECT_EQ(WEXITSTATUS(status), kJobFilesInputUnreadable);
 }
 
 TEST(CheckJobFilesTest, TheOutputIsTheInputUnderAnotherSpelling) {

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QProgressDialog>
+#include <QStorageInfo>
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "devices/file_copy.h"
+#include "engine/size_format.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "platform/file_info.h"
@@ -22,6 +26,14 @@ std::string Joined(const std::string& folder, const std::string& name) {
     return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// The copy goes beside the file it may replace, so the whole file must fit
+// in the free space, whatever is there already.
+void ShowFull(int64_t fileSize, int64_t available, int64_t block) {
+    const int64_t missing = std::max(fileSize - available, std::max<int64_t>(block, 1));
+    std::string text = ReplaceMark(CatalogueText(Msg::kPspFull), "%s", FormatSize(missing));
+    ShowMessageBox(ReplaceMark(text, "%s", FormatSize(fileSize)), kMsgCustom, kBtnOk);
+}
+
 }  // namespace
 
 void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWidget* parent) {
@@ -35,8 +47,15 @@ void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWid
         ShowMessageBox(CatalogueText(Msg::kPspCopyFailed), kMsgCustom, kBtnOk);
         return;
     }
+    const int64_t fileSize = GetFileSize64(outputPath);
+    const QStorageInfo volume(QString::fromStdString(pspFolder));
+    const int64_t available = volume.isValid() ? volume.bytesAvailable() : -1;
+    if (available >= 0 && fileSize > available) {
+        ShowFull(fileSize, available, volume.blockSize());
+        return;
+    }
     std::unique_ptr<QProgressDialog> dialog;
-    if (GetFileSize64(outputPath) >= kProgressThreshold && QApplication::instance() != nullptr) {
+    if (fileSize >= kProgressThreshold && QApplication::instance() != nullptr) {
         dialog = std::make_unique<QProgressDialog>(
             QString::fromStdString(CatalogueText(Msg::kSendToPsp) + "\n" + destination),
             QApplication::translate("QDialogButtonBox", "Cancel"), 0, 1000, parent);
@@ -54,6 +73,12 @@ void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWid
             return !dialog->wasCanceled();
         });
     dialog.reset();
+    if (result == ENOSPC || result == EDQUOT) {
+        // The free space read before was not all usable (a quota, or the
+        // volume filled meanwhile).
+        ShowFull(fileSize, std::max<int64_t>(available, 0), volume.blockSize());
+        return;
+    }
     ShowMessageBox(CatalogueText(result == 0 ? Msg::kPspCopyDone : Msg::kPspCopyFailed), kMsgCustom,
                    kBtnOk);
 }

@@ -321,6 +321,14 @@ const CatalogueEntry kTexts[] = {
     {335, "Sobrescreveria %s, a entrada de outra tarefa"},
     {336, "Linha de comando longa demais"},
     {337, "O caminho contém ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nVocê não tem permissão para ler o arquivo de entrada.\nVerifique as permissões de acesso "
+     "deste arquivo\n"},
+    {320,
+     "A saída é a entrada|Entrada não encontrada|Entrada vazia|Entrada de 2 GB ou mais|Entrada "
+     "ilegível|"},
+    {321, "\nO PSP está cheio.\nFaltam %s de espaço livre para copiar este arquivo (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Esta área de trabalho não consegue exibir janelas transparentes: é preciso um gerenciador de "

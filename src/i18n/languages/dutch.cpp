@@ -304,6 +304,14 @@ const CatalogueEntry kTexts[] = {
     {335, "Zou %s overschrijven, de invoer van een andere taak"},
     {336, "Opdrachtregel te lang"},
     {337, "Pad bevat ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nU hebt geen toestemming om het invoerbestand te lezen.\nControleer de toegangsrechten van "
+     "dit bestand\n"},
+    {320,
+     "Uitvoer is de invoer|Invoer ontbreekt|Invoer leeg|Invoer van 2 GB of meer|Invoer niet "
+     "leesbaar|"},
+    {321, "\nDe PSP is vol.\nEr is nog %s vrije ruimte nodig om dit bestand te kopiëren (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een "

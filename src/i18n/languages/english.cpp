@@ -298,6 +298,13 @@ const CatalogueEntry kTexts[] = {
     {335, "Would overwrite %s, the input of another task"},
     {336, "Command line too long"},
     {337, "Path holds ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nYou don't have permission to read the input file.\nPlease check the file access "
+     "permissions for this file\n"},
+    {320,
+     "Output is the input|Input missing|Input empty|Input of 2 GB or more|Input not readable|"},
+    {321, "\nThe PSP is full.\n%s more free space is needed to copy this file (%s).\n"},
     // Why the transparency sliders are disabled.
     {372, "This desktop cannot show transparent windows: it needs a compositing window manager."},
     // An address no program on this desktop opens.

@@ -304,6 +304,13 @@ const CatalogueEntry kTexts[] = {
     {335, "Korvaisi tiedoston %s, toisen tehtävän lähteen"},
     {336, "Komentorivi liian pitkä"},
     {337, "Polussa on ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nSinulla ei ole oikeutta lukea lähdetiedostoa.\nTarkista tämän tiedoston käyttöoikeudet\n"},
+    {320,
+     "Kohde on lähde|Lähde puuttuu|Lähde on tyhjä|Lähde on 2 Gt tai suurempi|Lähdettä ei voi "
+     "lukea|"},
+    {321, "\nPSP on täynnä.\nTämän tiedoston kopiointiin tarvitaan vielä %s vapaata tilaa (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava "

@@ -321,6 +321,14 @@ const CatalogueEntry kTexts[] = {
     {335, "Écraserait %s, la source d'une autre tâche"},
     {336, "Ligne de commande trop longue"},
     {337, "Le chemin contient ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nVous n'avez pas le droit de lire le fichier source.\nVérifiez les permissions d'accès à ce "
+     "fichier\n"},
+    {320,
+     "La sortie est la source|Source introuvable|Source vide|Source de 2 Go ou plus|Source "
+     "illisible|"},
+    {321, "\nLa PSP est pleine.\nIl faut encore %s d'espace libre pour copier ce fichier (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de "

@@ -317,6 +317,14 @@ const CatalogueEntry kTexts[] = {
     {335, "Würde %s überschreiben, die Eingabe einer anderen Aufgabe"},
     {336, "Befehlszeile zu lang"},
     {337, "Pfad enthält ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nSie haben keine Berechtigung, die Eingabedatei zu lesen.\nBitte prüfen Sie die "
+     "Zugriffsrechte dieser Datei\n"},
+    {320,
+     "Ausgabe ist die Eingabe|Eingabe fehlt|Eingabe leer|Eingabe 2 GB oder größer|Eingabe nicht "
+     "lesbar|"},
+    {321, "\nDie PSP ist voll.\nEs fehlen %s freier Speicher, um diese Datei zu kopieren (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein "

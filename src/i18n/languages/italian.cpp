@@ -319,6 +319,14 @@ const CatalogueEntry kTexts[] = {
     {335, "Sovrascriverebbe %s, l'origine di un'altra operazione"},
     {336, "Riga di comando troppo lunga"},
     {337, "Il percorso contiene ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nNon hai il permesso di leggere il file di origine.\nControlla i permessi di accesso a "
+     "questo file\n"},
+    {320,
+     "L'uscita è l'origine|Origine mancante|Origine vuota|Origine di 2 GB o più|Origine non "
+     "leggibile|"},
+    {321, "\nLa PSP è piena.\nServono altri %s di spazio libero per copiare questo file (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con "

@@ -301,6 +301,15 @@ const CatalogueEntry kTexts[] = {
     {335, "Nadpisałoby %s, plik wejściowy innego zadania"},
     {336, "Za długi wiersz poleceń"},
     {337, "Ścieżka zawiera ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nNie masz uprawnień do odczytu pliku wejściowego.\nSprawdź uprawnienia dostępu do tego "
+     "pliku\n"},
+    {320,
+     "Wyjście jest wejściem|Brak pliku wejściowego|Pusty plik wejściowy|Plik wejściowy 2 GB lub "
+     "większy|Nie można odczytać pliku wejściowego|"},
+    {321,
+     "\nPSP jest pełne.\nDo skopiowania tego pliku potrzeba jeszcze %s wolnego miejsca (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z "

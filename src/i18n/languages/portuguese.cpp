@@ -319,6 +319,15 @@ const CatalogueEntry kTexts[] = {
     {335, "Substituiria %s, a entrada de outra tarefa"},
     {336, "Linha de comandos demasiado longa"},
     {337, "O caminho contém ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nNão tem permissão para ler o ficheiro de entrada.\nVerifique as permissões de acesso a "
+     "este ficheiro\n"},
+    {320,
+     "A saída é a entrada|Entrada em falta|Entrada vazia|Entrada de 2 GB ou mais|Entrada "
+     "ilegível|"},
+    {321,
+     "\nA PSP está cheia.\nSão precisos mais %s de espaço livre para copiar este ficheiro (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor "

@@ -318,6 +318,11 @@ const CatalogueEntry kTexts[] = {
     {335, "Prepisalo bi %s, ulaz drugog zadatka"},
     {336, "Predugačka komandna linija"},
     {337, "Putanja sadrži ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nNemate dozvolu da čitate ulaznu datoteku.\nProverite dozvole pristupa ovoj datoteci\n"},
+    {320, "Izlaz je ulaz|Ulaz nedostaje|Ulaz je prazan|Ulaz od 2 GB ili više|Ulaz nije čitljiv|"},
+    {321, "\nPSP je pun.\nPotrebno je još %s slobodnog prostora za kopiranje ove datoteke (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa "

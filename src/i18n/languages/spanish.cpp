@@ -319,6 +319,14 @@ const CatalogueEntry kTexts[] = {
     {335, "Sobrescribiría %s, la entrada de otra tarea"},
     {336, "Línea de órdenes demasiado larga"},
     {337, "La ruta contiene ?\""},
+    // A task refused by the file check; the unreadable input; a full PSP.
+    {319,
+     "\nNo tiene permiso para leer el archivo de entrada.\nCompruebe los permisos de acceso de "
+     "este archivo\n"},
+    {320,
+     "La salida es la entrada|Falta la entrada|Entrada vacía|Entrada de 2 GB o más|Entrada no "
+     "legible|"},
+    {321, "\nLa PSP está llena.\nFaltan %s de espacio libre para copiar este archivo (%s).\n"},
     // Why the transparency sliders are disabled.
     {372,
      "Este escritorio no puede mostrar ventanas transparentes: necesita un gestor de ventanas con "
