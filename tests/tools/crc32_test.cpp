@@ -73,7 +73,9 @@ TEST(Crc32Tool, AFileThatCannotBeReadGivesAClearLine) {
     }
     const ToolRun usage = RunTool(kCrc32, {});
     EXPECT_EQ(usage.exitCode, 2);
-    EXPECT_EQ(usage.output, "Usage: crc32 FILE [KEY]\n       crc32 --decoded FILE\n");
+    EXPECT_EQ(usage.output,
+              "Usage: crc32 FILE [KEY]\n       crc32 --decoded FILE\n"
+              "       crc32 --info [--json] FILE\n       crc32 --check [--json] FILE\n");
 }
 
 // The image a container holds, read back through our decoders: the check the

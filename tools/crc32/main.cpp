@@ -4,6 +4,12 @@
 // crc32 --decoded FILE: the CRC-32 of the image a CSO, DAX or JSO file holds,
 // decoded on every core and checked as its decoder checks it; nothing is
 // written. The program compares it with the ISO's to verify a conversion.
+// crc32 --info [--json] FILE: what a CSO, DAX or JSO holds (header, block
+// counts, index faults) and the PSP firmware's rules it breaks, ending with
+// "plays on a PSP: yes" or "no"; for an ISO its volume, title and disc ID.
+// Exit 0 when the file was read whole, 1 when it is damaged or unreadable.
+// crc32 --check [--json] FILE: every block decoded on every core, every
+// fault named with its block, the image's CRC-32; exit 0 only when intact.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,15 +18,23 @@
 #include <string>
 #include <string_view>
 
+#include "codec/codec_error.h"
+#include "codec/container_check.h"
+#include "codec/container_survey.h"
+#include "codec/file_io.h"
 #include "codec/image_crc.h"
+#include "codec/iso_identity.h"
 #include "codec/tool_output.h"
 #include "file_crc32.h"
+#include "file_report.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: crc32 FILE [KEY]\n"
-    "       crc32 --decoded FILE\n";
+    "       crc32 --decoded FILE\n"
+    "       crc32 --info [--json] FILE\n"
+    "       crc32 --check [--json] FILE\n";
 
 int PrintCrc(std::uint32_t crc) {
     std::printf("%08X\n", static_cast<unsigned>(crc));
@@ -40,11 +54,68 @@ int DecodedCrc(const char* path) {
     return 1;
 }
 
+int Print(const std::string& text, int exit_code) {
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? exit_code : 1;
+}
+
+// Runs `work`, turning a failure into the one line the other modes print.
+template <typename Work>
+int Guarded(const char* path, Work work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "Cannot read %s: out of memory\n", path);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Cannot read %s: %s\n", path, error.what());
+    }
+    return 1;
+}
+
+int Info(const char* path, bool json) {
+    return Guarded(path, [&] {
+        if (ostrel::codec::ContainerKindOf(path) == ostrel::codec::ContainerKind::kNone) {
+            const ostrel::codec::IsoIdentity identity = ostrel::codec::ReadIsoIdentity(path);
+            if (!identity.is_iso) {
+                throw ostrel::codec::CodecError("not a CSO, DAX, JSO or ISO file");
+            }
+            return Print(json ? ostrel::tools::IsoJson(path, identity)
+                              : ostrel::tools::IsoText(path, identity),
+                         0);
+        }
+        const ostrel::codec::InputFile input(path);
+        const ostrel::codec::ContainerSurvey survey = ostrel::codec::SurveyContainer(input);
+        return Print(json ? ostrel::tools::SurveyJson(path, survey)
+                          : ostrel::tools::SurveyText(path, survey),
+                     survey.Intact() ? 0 : 1);
+    });
+}
+
+int Check(const char* path, bool json) {
+    ostrel::codec::DecodeOptions options;
+    options.cancel = ostrel::codec::InstallStopSignals();
+    return Guarded(path, [&] {
+        const ostrel::codec::ContainerCheck check = ostrel::codec::CheckContainer(path, options);
+        return Print(
+            json ? ostrel::tools::CheckJson(path, check) : ostrel::tools::CheckText(path, check),
+            check.Intact() ? 0 : 1);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--decoded") {
         return DecodedCrc(argv[2]);
+    }
+    const std::string_view mode = argc >= 3 ? argv[1] : "";
+    if (mode == "--info" || mode == "--check") {
+        const bool json = argc == 4 && std::string_view(argv[2]) == "--json";
+        if (argc == 3 || json) {
+            return mode == "--info" ? Info(argv[argc - 1], json) : Check(argv[argc - 1], json);
+        }
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     if (argc < 2 || argc > 3) {
         std::fputs(kUsage, stderr);

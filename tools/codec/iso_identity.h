@@ -1,0 +1,29 @@
+// Who a PSP disc image says it is: the ISO 9660 volume name, and the game's
+// title and disc ID from PSP_GAME/PARAM.SFO (else the disc ID from
+// UMD_DATA.BIN at the root). Every field is checked against the image: a
+// damaged or foreign image gives empty fields, never a crash.
+//
+//   const IsoIdentity who = ReadIsoIdentity("game.iso");
+//   if (who.is_iso) { show(who.volume, who.title, who.disc_id); }
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace ostrel::codec {
+
+struct IsoIdentity {
+    bool is_iso = false;  // a primary volume descriptor at sector 16
+    std::uint64_t image_size = 0;
+    std::string volume;   // trailing spaces removed
+    std::string title;    // PARAM.SFO TITLE
+    std::string disc_id;  // PARAM.SFO DISC_ID, else UMD_DATA.BIN's first field
+};
+
+IsoIdentity ReadIsoIdentity(const std::string& image_path);
+
+// The text value of `key` in a PARAM.SFO, empty when absent or damaged.
+std::string SfoText(std::span<const std::uint8_t> sfo, const std::string& key);
+
+}  // namespace ostrel::codec
