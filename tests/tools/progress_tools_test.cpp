@@ -181,5 +181,38 @@ TEST_F(ProgressToolsTest, EveryToolRisesTo100AndReportsTheRatioOfItsFiles) {
     }
 }
 
+TEST_F(ProgressToolsTest, AToolWhoseOutputNobodyReadsStopsAndLeavesNoOutput) {
+    // The relay gone: the tool's next line meets a pipe without a reader.
+    for (const int format : {kFormatCso, kFormatDax, kFormatJso}) {
+        SCOPED_TRACE(format);
+        test::TempDir work;
+        JobRequest compress;
+        compress.formatCode = format;
+        compress.direction = kDirectionCompress;
+        compress.inputPath = image_->path;
+        compress.outputPath = work.File("game.out");
+        compress.options.daxNcPosition = 3;
+        compress.options.daxNcText = "2048";
+        const RelaySplit split = SplitRelayLine(BuildCommandLine(compress));
+        std::vector<std::string> args = SplitToolArguments(split.toolPart);
+        const std::string program = std::string(OSTREL_TEST_TOOL_DIR) + "/" +
+                                    args.front().substr(std::string("third party/").size());
+        args.erase(args.begin());
+        test::ToolRunOptions options;
+        options.beforeExec = [] {
+            int ends[2];
+            if (::pipe(ends) != 0) {
+                return false;
+            }
+            ::close(ends[0]);
+            return ::dup2(ends[1], 1) == 1 && ::dup2(ends[1], 2) == 2;
+        };
+        const test::ToolRun run = test::RunTool(program, args, options);
+        EXPECT_NE(run.exitCode, 0) << "the tool finished its work for nobody";
+        EXPECT_FALSE(fs::exists(compress.outputPath));
+        EXPECT_TRUE(fs::is_empty(work.path())) << "a partial output was left";
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

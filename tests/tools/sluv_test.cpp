@@ -1,5 +1,6 @@
 // The relay, run for real in front of the stand-in tool.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -61,6 +62,12 @@ class RelayRun {
         return output_.substr(0, output_.find('\n'));
     }
 
+    // Reads until `text` has arrived (or the output ends).
+    void ReadUntil(const std::string& text) {
+        while (output_.find(text) == std::string::npos && ReadSome()) {
+        }
+    }
+
     // Reads everything, reaps the relay and returns its exit code.
     int Finish() {
         while (ReadSome()) {
@@ -93,6 +100,13 @@ class RelayRun {
 
 pid_t PidOfFirstLine(const std::string& line) {
     return static_cast<pid_t>(std::stol(line.substr(2)));
+}
+
+// Whether the process behind `pidFd` (not necessarily our child) ends within
+// a time no healthy run comes near.
+bool EndsSoon(int pidFd) {
+    pollfd watch{pidFd, POLLIN, 0};
+    return poll(&watch, 1, 20000) == 1;
 }
 
 // Field 19 of /proc/PID/stat.
@@ -145,6 +159,38 @@ TEST(Sluv, TermEndsTheToolAndExits16EvenWhenTheToolIsStopped) {
         ASSERT_TRUE(SignalProcess(run.pidFd(), SIGTERM));
         EXPECT_EQ(run.Finish(), 16);
         EXPECT_NE(kill(tool, 0), 0) << "the tool outlived its relay";
+    }
+}
+
+TEST(Sluv, TheToolEndsWhenTheRelayIsKilled) {
+    RelayRun run("32", Quoted(kFakeTool) + " hang");
+    const pid_t toolPid = PidOfFirstLine(run.FirstLine());
+    const UniqueFd tool = OpenProcess(toolPid);
+    ASSERT_TRUE(tool.valid());
+    ASSERT_TRUE(SignalProcess(run.pidFd(), SIGKILL));
+    const bool ended = EndsSoon(tool.get());
+    if (!ended) {
+        SignalProcess(tool.get(), SIGKILL);
+    }
+    EXPECT_TRUE(ended) << "the tool works on as an orphan";
+    EXPECT_EQ(run.Finish(), 1000 + SIGKILL);
+}
+
+TEST(Sluv, AStopThatReachesTheRelayAfterTheToolEndedKeepsTheToolsExit) {
+    // The relay is frozen while its tool finishes and the Stop comes: on
+    // waking it sees the Stop and the tool's end together.
+    for (const int code : {0, 3}) {
+        RelayRun run("32",
+                     Quoted(kFakeTool) + " line working sleep 200 exit " + std::to_string(code));
+        const pid_t toolPid = PidOfFirstLine(run.FirstLine());
+        const UniqueFd tool = OpenProcess(toolPid);
+        ASSERT_TRUE(tool.valid());
+        run.ReadUntil("working\n");
+        ASSERT_TRUE(SignalProcess(run.pidFd(), SIGSTOP));
+        ASSERT_TRUE(EndsSoon(tool.get()));
+        ASSERT_TRUE(SignalProcess(run.pidFd(), SIGTERM));
+        ASSERT_TRUE(SignalProcess(run.pidFd(), SIGCONT));
+        EXPECT_EQ(run.Finish(), code) << "the finished tool was reported as stopped";
     }
 }
 

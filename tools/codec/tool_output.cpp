@@ -1,5 +1,6 @@
 #include "codec/tool_output.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -22,7 +23,11 @@ extern "C" void OnStopSignal(int) {
 
 void ToolOutput::Write(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 && errno == EPIPE) {
+        // Nobody reads us any more (the relay is gone): stop as on SIGTERM,
+        // so the partial output is removed instead of finished for no one.
+        stop_requested.store(true);
+    }
 }
 
 void ToolOutput::Line(std::string_view text) {

@@ -57,7 +57,8 @@ class PercentSteps {
 };
 
 // SIGTERM, SIGINT and SIGHUP set the returned flag (the codecs then stop and
-// remove their partial output); SIGPIPE is ignored.
+// remove their partial output); so does a line that cannot be written because
+// the output's reader has gone: SIGPIPE is ignored so that the stop is clean.
 const std::atomic<bool>* InstallStopSignals();
 
 // Runs a tool's work, turning any exception into the error line.

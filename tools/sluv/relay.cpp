@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/stat.h>
@@ -59,8 +60,13 @@ bool OutputAndErrorAreOne() {
 // Waits for the relay's go, then becomes the tool. Without a go (the relay
 // was stopped first) the tool never runs. Signals act as usual from the
 // start, so a Stop ends the child even before it has become the tool.
-[[noreturn]] void StartInChild(const std::vector<std::string>& argv, int goRead, int goWrite,
-                               int errorWrite, int outputWrite, bool withError) {
+// The tool dies with the relay: a relay killed outright must not leave it
+// working on as an orphan nobody can stop.
+[[noreturn]] void StartInChild(const std::vector<std::string>& argv, pid_t relay, int goRead,
+                               int goWrite, int errorWrite, int outputWrite, bool withError) {
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != relay) {
+        _exit(kExitStopped);  // the relay was gone before the death signal was armed
+    }
     close(goWrite);  // or the relay's end closing without a go would not be seen
     signal(SIGPIPE, SIG_DFL);
     sigset_t none;
@@ -106,6 +112,13 @@ int ExitCodeOf(int status) {
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : 1;
 }
 
+// The tool has ended (it is not reaped here, so its status stays to read).
+bool HasEnded(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
 bool StopPending() {
     sigset_t pending;
     sigemptyset(&pending);
@@ -144,12 +157,13 @@ std::optional<Tool> StartTool(const std::vector<std::string>& argv, int nice, in
     UniqueFd outputWrite(ends[1]);
     const bool withError = OutputAndErrorAreOne();
 
+    const pid_t relay = getpid();
     tool.pid = fork();
     if (tool.pid < 0) {
         return failed("fork");
     }
     if (tool.pid == 0) {
-        StartInChild(argv, goRead.get(), goWrite.get(), reportWrite.get(), outputWrite.get(),
+        StartInChild(argv, relay, goRead.get(), goWrite.get(), reportWrite.get(), outputWrite.get(),
                      withError);
     }
     goRead.Reset();
@@ -312,6 +326,9 @@ int Supervise(Tool& tool, const std::string& program) {
             }
             const int signal = static_cast<int>(info.ssi_signo);
             if (signal == SIGTERM && !stopping) {
+                if (HasEnded(tool.pid)) {
+                    continue;  // a Stop that came after the end: the tool's own exit holds
+                }
                 stopping = true;
                 killAt = time(nullptr) + kGraceSeconds;
                 kill(tool.pid, SIGTERM);
