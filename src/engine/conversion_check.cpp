@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/formats.h"
+#include "platform/file_info.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
 
@@ -144,6 +145,9 @@ VerificationResult VerifyConversion(const std::string& input, const std::string&
     }
     const std::string tool = FindIgnoringCase(ToolFolder(), "crc32");
     const bool compressing = direction == kDirectionCompress;
+    // The output is read as the disk holds it, not as the tool left it in
+    // memory: a write the disk lost must fail the check.
+    DropCachedData(output);
     // Both at once: the plain side streams from the disk while the decoder
     // keeps the cores busy.
     std::array<CrcRun, 2> runs = {StartCrc(tool, input, !compressing),

@@ -109,4 +109,11 @@ bool WrittenSince(const FileStamp& before, const std::string& path) {
            now.size != before.size || now.modifiedNs != before.modifiedNs;
 }
 
+void DropCachedData(const std::string& path) {
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() >= 0) {
+        ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_DONTNEED);
+    }
+}
+
 }  // namespace ostrel

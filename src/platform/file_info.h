@@ -38,4 +38,10 @@ FileStamp StampOf(const std::string& path);
 // changed since: a file written, replaced or created after the stamp.
 bool WrittenSince(const FileStamp& before, const std::string& path);
 
+// Drops the file's data from the page cache, so that the next read of it
+// comes from the disk. Only data already on the disk can be dropped: use it
+// on a file its writer has flushed (fsync), as our tools do before they
+// report success. Does nothing on file systems without such a cache (tmpfs).
+void DropCachedData(const std::string& path);
+
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace ostrel::test {
@@ -87,6 +88,22 @@ ToolRun RunTool(const std::string& program, const std::vector<std::string>& args
         run.signal = WTERMSIG(status);
     }
     return run;
+}
+
+bool WaitUntilWritingInto(pid_t pid, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    while (std::chrono::steady_clock::now() < give_up) {
+        std::error_code error;
+        for (const auto& fd : fs::directory_iterator(fds, error)) {
+            const std::string target = fs::read_symlink(fd.path(), error).string();
+            if (!error && target.starts_with(folder + "/")) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string LastLine(const std::string& output) {

@@ -32,6 +32,10 @@ struct ToolRunOptions {
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
                 const ToolRunOptions& options = {});
 
+// Waits until `pid` holds a file open in `folder` (named or not); false when
+// that does not happen within 20 s.
+bool WaitUntilWritingInto(pid_t pid, const std::string& folder);
+
 // The last line that is not empty (lines end at LF or CR), as the program
 // shows a failed tool's output.
 std::string LastLine(const std::string& output);

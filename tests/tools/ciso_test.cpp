@@ -344,28 +344,36 @@ TEST_F(CisoTool, CancelledLibraryRunLeavesNoFile) {
 }
 
 // The relay ends a stopped tool with SIGTERM: the tool removes what it had
-// written and fails, never with 0 or 16.
+// written and fails, never with 0 or 16. Nothing is named before the output
+// is whole, so even SIGKILL (a crash, the out-of-memory killer) leaves
+// nothing behind.
 TEST_F(CisoTool, TerminationLeavesNoFile) {
     const std::string iso = dir_.Write("big.iso", GameLikeBytes(40 * 1024 * 1024));
-    ToolRunOptions options;
-    options.beforeExec = [] {
-        // One core makes the run last about a second, time enough to stop it.
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(0, &one);
-        return ::sched_setaffinity(0, sizeof one, &one) == 0;
-    };
-    options.started = [&](pid_t pid) {
-        // Once its temporary output exists, the tool is writing.
-        for (int i = 0; i < 2000 && FileCount(dir_.path()) < 2; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(strsignal(signal));
+        ToolRunOptions options;
+        options.beforeExec = [] {
+            // One core makes the run last about a second, time enough to stop it.
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(0, &one);
+            return ::sched_setaffinity(0, sizeof one, &one) == 0;
+        };
+        bool stopped = false;
+        options.started = [&](pid_t pid) {
+            // Once it holds its output open in the folder, the tool is writing.
+            stopped = WaitUntilWritingInto(pid, dir_.path()) && ::kill(pid, signal) == 0;
+        };
+        const ToolRun run = RunTool(ToolPath("ciso"), {"9", iso, dir_.File("big.cso")}, options);
+        ASSERT_TRUE(stopped) << "the tool never wrote: " << run.output;
+        if (signal == SIGTERM) {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(LastLine(run.output), "ciso: error: interrupted");
+        } else {
+            EXPECT_EQ(run.signal, SIGKILL);
         }
-        ::kill(pid, SIGTERM);
-    };
-    const ToolRun run = RunTool(ToolPath("ciso"), {"9", iso, dir_.File("big.cso")}, options);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(LastLine(run.output), "ciso: error: interrupted");
-    EXPECT_EQ(FileCount(dir_.path()), 1) << run.output;
+        EXPECT_EQ(FileCount(dir_.path()), 1) << run.output;
+    }
 }
 
 struct Damage {

@@ -360,23 +360,6 @@ TEST(UnrarExtraction, ACrcErrorInStoredDataLeavesNoFileAndKeepsTheOldOne) {
     }
 }
 
-// Waits until `pid` holds a file open in `folder` (named or not); false when
-// that does not happen within 20 s.
-bool WaitUntilWritingInto(pid_t pid, const std::string& folder) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
-    while (std::chrono::steady_clock::now() < give_up) {
-        std::error_code error;
-        for (const auto& fd : fs::directory_iterator(fds, error)) {
-            const std::string target = fs::read_symlink(fd.path(), error).string();
-            if (!error && target.starts_with(folder + "/")) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 TEST(UnrarExtraction, DyingOfACrashWhileWritingLeavesNothingNamedBehind) {
     const TempDir temp;
     const RarEntry entries[] = {{"GAME.ISO", Image(48 * 1024 * 1024), RarEntry::Kind::File}};

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "codec/codec_error.h"
-#include "common/path_parts.h"
+#include "staged_output/staged_output.h"
 
 namespace ostrel::codec {
 
@@ -59,19 +59,6 @@ void InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const 
     }
 }
 
-namespace {
-
-using tools::FolderOf;
-using tools::NameOf;
-
-mode_t CreationMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-}  // namespace
-
 OutputFile::OutputFile(const std::string& path, const InputFile& input) : path_(path) {
     if (path.empty()) {
         throw CodecError("no output file name");
@@ -86,25 +73,15 @@ OutputFile::OutputFile(const std::string& path, const InputFile& input) : path_(
             throw CodecError("the output " + path + " is a folder");
         }
     }
-    std::string pattern = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0) {
-        ThrowSystemError("cannot create output " + path, errno);
+    int error = 0;
+    staged_ = tools::StagedOutput::CreateFor(path, error);
+    if (!staged_) {
+        ThrowSystemError("cannot create output " + path, error);
     }
-    temp_path_ = name.data();
-    ::fchmod(fd_, CreationMode());
+    fd_ = staged_->fd();
 }
 
-OutputFile::~OutputFile() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-    if (!committed_ && !temp_path_.empty()) {
-        ::unlink(temp_path_.c_str());
-    }
-}
+OutputFile::~OutputFile() = default;  // an uncommitted file is discarded
 
 void OutputFile::WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const {
     if (offset > size_ || data.size() > size_ - offset) {
@@ -202,15 +179,10 @@ void OutputFile::AppendZeros(std::uint64_t count) {
 }
 
 void OutputFile::Commit() {
-    const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-        ThrowSystemError("cannot finish output " + path_, errno);
+    if (const int error = staged_->Commit(); error != 0) {
+        ThrowSystemError("cannot finish output " + path_, error);
     }
-    if (::rename(temp_path_.c_str(), path_.c_str()) != 0) {
-        ThrowSystemError("cannot name output " + path_, errno);
-    }
-    committed_ = true;
 }
 
 }  // namespace ostrel::codec

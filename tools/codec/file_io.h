@@ -1,12 +1,15 @@
 // Files of the codecs. InputFile reads at offsets (any thread may read);
-// OutputFile writes a temporary file beside the final name and renames it over
-// that name only on Commit(), so a failed or interrupted run leaves nothing
-// half-written and never harms an older file of that name.
+// OutputFile writes a staged file (staged_output.h) that gets the final name
+// only on Commit(), once it is on the disk, so a failed or interrupted run
+// leaves nothing half-written and never harms an older file of that name.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "staged_output/staged_output.h"
 
 namespace ostrel::codec {
 
@@ -36,7 +39,7 @@ class OutputFile {
     // Refuses (CodecError) when `path` names the input file, whatever the
     // spelling (same device and inode).
     OutputFile(const std::string& path, const InputFile& input);
-    ~OutputFile();  // removes the temporary file unless committed
+    ~OutputFile();  // discards the file unless committed
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
@@ -57,15 +60,15 @@ class OutputFile {
                                   std::size_t piece) const;
     std::uint64_t size() const { return size_; }
 
-    // Closes the file, checking every error, and gives it its final name.
+    // Puts the file on the disk and gives it its final name, checking every
+    // error: once it returns, what the output was made from may go.
     void Commit();
 
   private:
     std::string path_;
-    std::string temp_path_;
+    std::optional<tools::StagedOutput> staged_;
     int fd_ = -1;
     std::uint64_t size_ = 0;
-    bool committed_ = false;
 };
 
 }  // namespace ostrel::codec

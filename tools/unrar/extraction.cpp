@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "archive_reader.h"
@@ -16,7 +17,7 @@
 #include "entry_names.h"
 #include "exit_codes.h"
 #include "output.h"
-#include "pending_file.h"
+#include "staged_output/staged_output.h"
 #include "stored_checksum.h"
 
 namespace ostrel::unrar {
@@ -24,6 +25,21 @@ namespace ostrel::unrar {
 namespace {
 
 constexpr std::size_t kCopyBlock = 1024 * 1024;
+
+bool WriteAll(int fd, std::span<const std::byte> bytes, int& error) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(done));
+    }
+    return true;
+}
 
 std::string WriteFailure(const std::string& target, int error) {
     if (error == ENOSPC || error == EDQUOT) {
@@ -85,7 +101,7 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
         }
     }
     int errorNumber = 0;
-    auto output = PendingFile::Create(folder.get(), fileName, errorNumber);
+    auto output = tools::StagedOutput::Create(folder.get(), fileName, errorNumber);
     if (!output) {
         PrintError("Cannot create " + target + ": " + std::strerror(errorNumber));
         return kExitCreate;
@@ -116,7 +132,7 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
         if (got == 0) {
             break;
         }
-        if (!output->Write({buffer.get(), static_cast<std::size_t>(got)}, errorNumber)) {
+        if (!WriteAll(output->fd(), {buffer.get(), static_cast<std::size_t>(got)}, errorNumber)) {
             PrintError(WriteFailure(target, errorNumber));
             return kExitWrite;
         }
@@ -135,7 +151,11 @@ int WriteEntry(ArchiveReader& reader, const EntryInfo& entry, const CommandLine&
         PrintError(entry.path + " cannot be extracted, the archive is damaged: CRC error");
         return kExitDamaged;
     }
-    if (!output->Commit(entry.modified, errorNumber)) {
+    if (entry.modified) {
+        output->SetModified(*entry.modified);
+    }
+    errorNumber = output->Commit();
+    if (errorNumber != 0) {
         if (errorNumber == EISDIR || errorNumber == ENOTEMPTY || errorNumber == EEXIST) {
             PrintError("Cannot replace " + target + ": a folder of that name is in the way");
             return kExitCreate;

@@ -12,6 +12,7 @@
 #include "extraction.h"
 #include "listing.h"
 #include "output.h"
+#include "staged_output/staged_output.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     UseUtf8Names();
     // A size limit then shows as a write error with a message, not a dead tool.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A terminating signal ends the extraction at once: it takes the pending
+    // file's name, where there is one, with it.
+    ostrel::tools::StagedOutput::RemoveNamedFileOnSignals();
     if (argc < 2) {
         std::fputs(ostrel::unrar::kUsage, stdout);
         return ostrel::unrar::kExitUsage;
