@@ -52,6 +52,7 @@ PathFields::PathFields(QWidget& mainForm, MainFormControls& controls)
     connect(dec.input.edit, &QLineEdit::textChanged, this, [this] { InputChanged(false); });
     connect(controls_.compression.format, &QComboBox::currentIndexChanged, this,
             &PathFields::FormatChanged);
+    connect(controls_.compression.format, &QComboBox::activated, this, &PathFields::FormatChosen);
     connect(comp.open, &QToolButton::clicked, this, [this] { ChooseInputFile(true); });
     connect(dec.open, &QToolButton::clicked, this, [this] { ChooseInputFile(false); });
     connect(comp.save, &QToolButton::clicked, this, [this] { ChooseOutputFile(true); });
@@ -111,7 +112,10 @@ void PathFields::FormatChanged(int index) {
     QString caption = Text(kOutputCaption);
     caption.replace(QStringLiteral("µ"), FormatName(index));
     page.output.label->setText(caption);
-    QLineEdit* output = page.output.edit;
+}
+
+void PathFields::FormatChosen(int index) {
+    QLineEdit* output = controls_.compression.job.output.edit;
     if (!output->text().isEmpty()) {
         output->setText(ReplaceExtension(output->text(),
                                          QString::fromStdString(ExtensionOfFormatIndex(index))));

@@ -32,8 +32,12 @@ class PathFields : public QObject {
     void ChooseInputFile(bool compression);
     void ChooseOutputFile(bool compression);
 
-    // The Compression page's format changed to combo position `index`.
+    // The Compression page's format changed to combo position `index`, by
+    // the user or by the settings: the output's label names it.
     void FormatChanged(int index);
+    // The user chose the format at `index`: the output takes its extension.
+    // A name restored from the settings keeps the extension it was saved with.
+    void FormatChosen(int index);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -67,6 +67,13 @@ class PathFieldsTest : public ShellTest {
     QLineEdit* CompOutput() const { return C().compression.job.output.edit; }
     QString OutputLabel() const { return C().compression.job.output.label->text(); }
 
+    // Chooses entry `index` of a drop-down list with the arrow keys, as a user would.
+    static void Choose(QComboBox* combo, int index) {
+        while (combo->currentIndex() != index) {
+            QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+
     // Types `text` into an empty edit as a user would.
     static void Type(QLineEdit* edit, const QString& text) {
         edit->clear();
@@ -87,11 +94,11 @@ TEST_F(PathFieldsTest, TypingAnInputNamesTheOutputInTheFormatChosen) {
     EXPECT_EQ(CompInput()->toolTip(), "Foo.iso (4 kB)");
     EXPECT_EQ(OutputLabel(), "Output CSO filename");
 
-    // The format renames the output and names itself in the label.
-    C().compression.format->setCurrentIndex(2);
+    // The format the user chooses renames the output and names itself in the label.
+    Choose(C().compression.format, 2);
     EXPECT_EQ(CompOutput()->text(), Q(data_.File("games/Foo.jso")));
     EXPECT_EQ(OutputLabel(), "Output JSO filename");
-    C().compression.format->setCurrentIndex(1);
+    Choose(C().compression.format, 1);
     EXPECT_EQ(CompOutput()->text(), Q(data_.File("games/Foo.dax")));
     EXPECT_EQ(OutputLabel(), "Output DAX filename");
     // A change of language keeps the format in the label.
@@ -106,7 +113,7 @@ TEST_F(PathFieldsTest, TypingAnInputNamesTheOutputInTheFormatChosen) {
 
     // An empty output stays empty when the format changes.
     CompOutput()->clear();
-    C().compression.format->setCurrentIndex(0);
+    Choose(C().compression.format, 0);
     EXPECT_EQ(CompOutput()->text(), "");
 
     // The decompression page names an ISO image.

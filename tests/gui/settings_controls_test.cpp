@@ -4,12 +4,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QtTest/QTest>
 #include <map>
 #include <string>
 #include <vector>
@@ -476,6 +478,27 @@ TEST_F(MainWindowSettingsTest, ChangedControlsComeBackAfterARestart) {
     EXPECT_EQ(lines[2], "/path  with spaces/1 ");
     EXPECT_EQ(lines[6], "2");   // CB_Comp_Priorite
     EXPECT_EQ(lines[91], "3");  // CB_Options_Temps, with three names
+}
+
+// The output name comes back as it was saved: restoring the format is no
+// choice of the user's, so it does not change the name's extension.
+TEST_F(MainWindowSettingsTest, ARestoredOutputNameKeepsItsExtension) {
+    WriteSettings("0 0 0  tovesk3  \n");
+    Start();
+    auto* format = Control<QComboBox>("CB_Comp_Format");
+    auto* output = Control<QLineEdit>("LE_Comp_Output");
+    format->setCurrentIndex(1);
+    output->setText("/games/custom.bin");
+    Restart();
+    format = Control<QComboBox>("CB_Comp_Format");
+    output = Control<QLineEdit>("LE_Comp_Output");
+    EXPECT_EQ(format->currentIndex(), 1);
+    EXPECT_EQ(output->text().toStdString(), "/games/custom.bin");
+    EXPECT_EQ(Main().Controls().compression.job.output.label->text().toStdString(),
+              "Output DAX filename");
+    // The user's choice of another format does.
+    QTest::keyClick(format, Qt::Key_Down);
+    EXPECT_EQ(output->text().toStdString(), "/games/custom.jso");
 }
 
 TEST_F(MainWindowSettingsTest, ChangingTheLanguageLaterKeepsTheOtherSettings) {
