@@ -69,11 +69,9 @@ void WebLinks::Answered(const std::optional<std::string>& page) {
     if (results_ == nullptr || results_->isVisible()) {
         return;
     }
-    if (IsNewerVersion(site.current, kProgramVersion)) {
-        results_->Label3()->show();
-    }
     ShowResultsWindow(*results_, CatalogueText(Msg::kVersionNames),
-                      VersionValues(kProgramVersion, site), mainForm_);
+                      VersionValues(kProgramVersion, site), mainForm_,
+                      IsNewerVersion(site.current, kProgramVersion));
 }
 
 }  // namespace ostrel

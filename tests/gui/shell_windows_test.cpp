@@ -45,12 +45,42 @@ TEST(ResultsWindowTest, ValuesStartWhereTheNamesEndAndTheButtonIsCentred) {
 
 TEST(ResultsWindowTest, OkClosesTheModalWindowAndHidesTheSiteLink) {
     TF_Results window;
-    window.Label3()->show();
-    QTimer::singleShot(0, &window, [&window] { window.Button1()->click(); });
-    ShowResultsWindow(window, "a\nb", " : 1\n : 2", nullptr);
+    bool linkShown = false;
+    QTimer::singleShot(0, &window, [&] {
+        linkShown = window.Label3()->isVisibleTo(&window);
+        window.Button1()->click();
+    });
+    ShowResultsWindow(window, "a\nb", " : 1\n : 2", nullptr, true);
+    EXPECT_TRUE(linkShown);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.Label3()->isHidden());
+}
+
+// A job that ends while another result is open (a compression during the
+// batch's summary) shows its own after it, and each Ok closes one.
+TEST(ResultsWindowTest, AResultArrivingWhileAnotherIsOpenWaitsForItsTurn) {
+    TF_Results window;
+    std::vector<std::string> seen;
+    const auto look = [&] {
+        seen.push_back(window.isVisible() ? window.Label2()->text().toStdString() : "closed");
+    };
+    QTimer::singleShot(0, &window, [&] {
+        look();
+        ShowResultsWindow(window, "job", " : second", nullptr);  // returns at once
+        look();
+        QTimer::singleShot(0, &window, [&] {
+            window.Button1()->click();
+            QTimer::singleShot(0, &window, [&] {
+                look();
+                QTest::keyClick(&window, Qt::Key_Escape);
+            });
+        });
+    });
+    ShowResultsWindow(window, "summary", " : first", nullptr);
+    look();
+    EXPECT_EQ(seen, (std::vector<std::string>{" : first", " : first", " : second", "closed"}));
+    EXPECT_EQ(window.Waiting(), 0u);
 }
 
 TEST(WaitWindowTest, TheUserCannotCloseItOnlyOk) {

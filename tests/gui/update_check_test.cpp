@@ -163,6 +163,33 @@ TEST_F(UpdateCheckTest, NoServerAtAllSaysTheConnectionFailed) {
     EXPECT_TRUE(Failed());
 }
 
+// However the answer's window closes, its site link does not come back in a
+// job's result.
+TEST_F(UpdateCheckTest, EscapeOnTheAnswerTakesItsSiteLinkAway) {
+    server_.body = "Version Curr 0.4.1 rruC";
+    TF_Results& results = *shell_->F_Results;
+    bool answered = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &results, [&] {
+        if (!answered && results.isVisible()) {
+            answered = results.Label3()->isVisibleTo(&results);
+            QTest::keyClick(&results, Qt::Key_Escape);
+        }
+    });
+    watch.start(10);
+    Main().Controls().about.update->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered && !results.isVisible(); }, 5000));
+    watch.stop();
+    bool linkInJobResult = true;
+    QTimer::singleShot(0, &results, [&] {
+        linkInJobResult = results.Label3()->isVisibleTo(&results);
+        results.Button1()->click();
+    });
+    ShowResultsWindow(results, CatalogueText(Msg::kCompressionResults), " : 1\n : 2\n : 3\n : 4",
+                      &Main());
+    EXPECT_FALSE(linkInJobResult);
+}
+
 TEST_F(UpdateCheckTest, AnAnswerWhileAJobsResultIsOpenIsDropped) {
     server_.body = "Version Curr 0.4.1 rruC";
     shell_->F_Results->show();

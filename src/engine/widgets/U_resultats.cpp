@@ -62,19 +62,48 @@ void TF_Results::Fill(const QString& names, const QString& values) {
 }
 
 void TF_Results::Button1Click() {
-    label3_->hide();
     reject();
 }
 
-void ShowResultsWindow(TF_Results& window, const std::string& names, const std::string& values,
-                       QWidget* owner) {
-    window.Fill(QString::fromStdString(names), QString::fromStdString(values));
-    if (owner != nullptr) {
-        const QRect frame = owner->frameGeometry();
-        window.move(frame.x() + (frame.width() - window.width()) / 2,
-                    frame.y() + (frame.height() - window.height()) / 2);
+void TF_Results::ShowInTurn(const QString& names, const QString& values, QWidget* owner,
+                            bool siteLink) {
+    waiting_.push_back({names, values, owner, siteLink});
+    // One window and one modal loop: a second exec() on the open window would
+    // put the new result over the first, and one Ok would close both.
+    if (showing_) {
+        return;
     }
-    window.exec();
+    showing_ = true;
+    const QPointer<TF_Results> self(this);
+    while (!waiting_.empty()) {
+        const Result result = waiting_.front();
+        waiting_.pop_front();
+        label3_->setVisible(result.siteLink);
+        Fill(result.names, result.values);
+        if (result.owner != nullptr) {
+            const QRect frame = result.owner->frameGeometry();
+            move(frame.x() + (frame.width() - width()) / 2,
+                 frame.y() + (frame.height() - height()) / 2);
+        }
+        exec();
+        if (self == nullptr) {
+            return;
+        }
+        label3_->hide();
+        if (isVisible()) {
+            // The modal loop was ended from outside (the program is ending):
+            // nothing more is shown.
+            hide();
+            waiting_.clear();
+        }
+    }
+    showing_ = false;
+}
+
+void ShowResultsWindow(TF_Results& window, const std::string& names, const std::string& values,
+                       QWidget* owner, bool siteLink) {
+    window.ShowInTurn(QString::fromStdString(names), QString::fromStdString(values), owner,
+                      siteLink);
 }
 
 }  // namespace ostrel
