@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "ui/dialogs.h"
@@ -19,6 +20,9 @@
 namespace ostrel {
 
 namespace {
+
+// How many times its place, each way, a skin picture may be.
+constexpr int kMostTimesItsPlace = 4;
 
 void SelectEntry(QComboBox& combo, const QString& entry) {
     const int index = combo.findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -106,13 +110,25 @@ std::string SkinTab::SelectedName() const {
 bool SkinTab::ReadPicture(const std::string& folder, const SkinPictureFile& file,
                           QPixmap& picture) const {
     const QString path = QString::fromStdString(folder + "/" + file.fileName);
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        ShowMessageBox("Cannot open file \"" + path.toStdString() + "\". " +
-                           reader.errorString().toStdString() + ".",
+    const auto refuse = [&path](const std::string& reason) {
+        ShowMessageBox("Cannot open file \"" + path.toStdString() + "\". " + reason + ".",
                        kMsgError, kBtnOk);
         return false;
+    };
+    QImageReader reader(path);
+    // A few kilobytes of one-colour PNG can claim gigabytes once decoded:
+    // the size in its header decides before any pixel is read.
+    const QSize size = reader.size();
+    if (size.width() > kMostTimesItsPlace * file.width ||
+        size.height() > kMostTimesItsPlace * file.height) {
+        return refuse("The picture is " + std::to_string(size.width()) + " x " +
+                      std::to_string(size.height()) + " pixels, more than " +
+                      std::to_string(kMostTimesItsPlace) + " times its place of " +
+                      std::to_string(file.width) + " x " + std::to_string(file.height));
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        return refuse(reader.errorString().toStdString());
     }
     picture = QPixmap::fromImage(image);
     return true;

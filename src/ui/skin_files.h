@@ -21,7 +21,7 @@ namespace ostrel {
 struct SkinPictureFile {
     const char* holder;    // the skin store's name for it ("PNGCompresser")
     const char* fileName;  // in the skin folder ("vorn_compress.png")
-    int width;             // the size it is drawn for; nothing checks it
+    int width;             // the size it is drawn for; four times it each way is the most
     int height;
 };
 

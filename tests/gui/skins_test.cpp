@@ -288,26 +288,62 @@ TEST_F(SkinsTest, ButtonsKeepTheLookOfTheirStateWhenASkinIsAppliedDuringAJob) {
     EXPECT_TRUE(Shows(C().decompression.job.stop->Image()->pixmap(), file("vorn_stop_gris.png")));
 }
 
-TEST_F(SkinsTest, AMissingPictureStopsTheLoadingThereWithItsMessage) {
+TEST_F(SkinsTest, AMissingOrOversizedPictureStopsTheLoadingThereWithItsMessage) {
+    // vorn_dirs.png has a place of 22 x 22: four times that each way is the most.
+    struct Case {
+        const char* skin;
+        QSize size;  // empty: no file at all
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Missing", QSize(), ""},
+        {"Wide", QSize(89, 22), "89 x 22 pixels, more than 4 times its place of 22 x 22"},
+        {"Tall", QSize(22, 89), "22 x 89 pixels"},
+    };
     AddShippedSkin("tovesk3", "tovesk3");
-    AddShippedSkin("Nocturne", "Broken");
-    std::filesystem::remove(SkinFile("Broken", "vorn_dirs.png"));
+    for (const Case& c : cases) {
+        AddShippedSkin("Nocturne", c.skin);
+        std::filesystem::remove(SkinFile(c.skin, "vorn_dirs.png"));
+        if (!c.size.isEmpty()) {
+            QImage big(c.size, QImage::Format_RGB32);
+            big.fill(Qt::red);
+            ASSERT_TRUE(big.save(QString::fromStdString(SkinFile(c.skin, "vorn_dirs.png"))));
+        }
+    }
+    // Exactly four times its place is still taken.
+    AddShippedSkin("Nocturne", "Large");
+    QImage large(QSize(88, 88), QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    ASSERT_TRUE(large.save(QString::fromStdString(SkinFile("Large", "vorn_dirs.png"))));
+
     StartWith("tovesk3");
     ASSERT_TRUE(dialogs_.messages.empty());
     const QColor lightWindow = WindowColour(Main());
     const qint64 goBefore = C().compression.job.go->Image()->pixmap().cacheKey();
-    Choose(" Broken");
-    EXPECT_FALSE(Skins().Options_Panel_PreviewClick());
-    ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_NE(dialogs_.messages[0].find("skins/Broken/vorn_dirs.png"), std::string::npos)
-        << dialogs_.messages[0];
-    EXPECT_EQ(dialogs_.kinds[0], kMsgError);
-    // What came before it is applied, what comes after it is not, nor the colours.
-    EXPECT_TRUE(Shows(C().banner.banner->pixmap(), SkinFile("Broken", "vorn_baniere.png")));
-    EXPECT_TRUE(
-        Shows(C().batch.chooseFolder->icon().pixmap(22, 22), SkinFile("Broken", "vorn_save.png")));
-    EXPECT_EQ(C().compression.job.go->Image()->pixmap().cacheKey(), goBefore);
-    EXPECT_EQ(WindowColour(Main()), lightWindow);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        dialogs_.messages.clear();
+        dialogs_.kinds.clear();
+        Choose(QString(" ") + c.skin);
+        EXPECT_FALSE(Skins().Options_Panel_PreviewClick());
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        const std::string& message = dialogs_.messages[0];
+        EXPECT_NE(message.find("skins/" + std::string(c.skin) + "/vorn_dirs.png"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(dialogs_.kinds[0], kMsgError);
+        // What came before it is applied, what comes after it is not, nor the colours.
+        EXPECT_TRUE(Shows(C().banner.banner->pixmap(), SkinFile(c.skin, "vorn_baniere.png")));
+        EXPECT_TRUE(Shows(C().batch.chooseFolder->icon().pixmap(22, 22),
+                          SkinFile(c.skin, "vorn_save.png")));
+        EXPECT_EQ(C().compression.job.go->Image()->pixmap().cacheKey(), goBefore);
+        EXPECT_EQ(WindowColour(Main()), lightWindow);
+    }
+    dialogs_.messages.clear();
+    Choose(" Large");
+    EXPECT_TRUE(Skins().Options_Panel_PreviewClick());
+    EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 TEST_F(SkinsTest, TheDefaultSkinIsAppliedAtAFirstStartAndSavedOnLineOne) {
