@@ -189,8 +189,13 @@ bool TF_MainForm::FormClose() {
 void TF_MainForm::closeEvent(QCloseEvent* event) {
     if (FormClose()) {
         event->accept();
+        closed_ = true;
         // Closing the main window ends the program, whatever else is open.
+        // Before the main loop runs (a start-up message box is up) quit()
+        // does nothing: the boxes are closed, no more are shown and the
+        // loop is not run.
         QCoreApplication::quit();
+        CurrentDialogs().CloseAll();
     } else {
         event->ignore();
         // A quit that asked for this close did not happen either.

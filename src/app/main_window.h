@@ -43,6 +43,9 @@ class TF_MainForm : public QMainWindow {
     void SetSkinTab(SkinTab* skins) { skins_ = skins; }
     // The tool check failed: closing saves nothing.
     bool Terminating() const { return terminating_; }
+    // The window was closed for good: the program ends, even when that
+    // happened before its main loop ran.
+    bool Closed() const { return closed_; }
 
     // Rebuilds the translator credits after a skin was applied.
     void RebuildCreditLabels();
@@ -82,6 +85,7 @@ class TF_MainForm : public QMainWindow {
     SkinTab* skins_ = nullptr;
     bool terminating_ = false;
     bool shown_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace ostrel

@@ -202,6 +202,10 @@ int RunShell(Shell& shell) {
     if (shell.terminating) {
         return 1;
     }
+    // Closed already, by a stop signal while a start-up message was up.
+    if (shell.F_MainForm->Closed()) {
+        return 0;
+    }
     return QApplication::exec();
 }
 

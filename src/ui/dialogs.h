@@ -52,6 +52,9 @@ class Dialogs {
     // Shows the text and returns the pressed button's modal result, or -1
     // when the box cannot be built.
     virtual int Message(const std::string& text, int kind, unsigned buttons) = 0;
+    // The program is ending: boxes that are open close as if cancelled and
+    // later ones fail at once, so that nothing keeps it waiting.
+    virtual void CloseAll() {}
 };
 
 // The dialogs in use; until one is installed every box "fails" with -1.

@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <csignal>
 
 #include "app/job_control.h"
 #include "i18n/widgets/U_langue.h"
 #include "shell_fixture.h"
+#include "ui/widgets/message_box.h"
 
 namespace ostrel::test {
 namespace {
@@ -264,6 +266,43 @@ TEST_F(StartupTest, TermAndHangUpSignalsCloseTheWindowAndSaveTheSettings) {
         shell_.reset();
         std::filesystem::remove(SettingsFile());
     }
+}
+
+TEST_F(StartupTest, ATermSignalDuringAStartUpMessageEndsTheProgram) {
+    InstallTools();
+    AddSkins({"tovesk3"});  // no pictures: applying it at start shows an error box
+    WriteSettings("0 0 0  tovesk3  \n");
+    QtDialogs boxes;
+    SetDialogs(&boxes);
+    bool boxWasUp = false;
+    QTimer signal;
+    signal.setSingleShot(true);
+    QObject::connect(&signal, &QTimer::timeout, [&boxWasUp] {
+        boxWasUp = QApplication::activeModalWidget() != nullptr;
+        ::raise(SIGTERM);
+    });
+    signal.start(0);
+    // Should the box outlive the signal, it is closed here and the main loop
+    // ended, so that the test fails instead of hanging.
+    bool rescued = false;
+    QTimer rescue;
+    QObject::connect(&rescue, &QTimer::timeout, [&rescued] {
+        rescued = true;
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+        QCoreApplication::exit(2);
+    });
+    rescue.start(20000);
+    Shell& shell = Start();
+    EXPECT_TRUE(boxWasUp);
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_EQ(RunShell(shell), 0);
+    EXPECT_FALSE(rescued);
+    SetDialogs(&dialogs_);
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
 }  // namespace

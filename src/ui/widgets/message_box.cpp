@@ -66,8 +66,17 @@ void QtDialogs::SetSkin(TF_Skin* skin) {
     skin_ = skin;
 }
 
+void QtDialogs::CloseAll() {
+    closed_ = true;
+    for (const QPointer<QDialog>& box : open_) {
+        if (box != nullptr) {
+            box->reject();
+        }
+    }
+}
+
 int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
-    if (QApplication::instance() == nullptr) {
+    if (QApplication::instance() == nullptr || closed_) {
         return kResultFailed;
     }
     QWidget* active = QApplication::activeWindow();
@@ -101,7 +110,9 @@ int QtDialogs::Message(const std::string& text, int kind, unsigned buttons) {
     box.adjustSize();
     CentreOn(&box, mainWindow_);
     CentreOn(&box, active);
+    open_.emplace_back(&box);
     box.exec();
+    open_.pop_back();
     const auto found = results.find(box.clickedButton());
     return found != results.end() ? found->second : kResultCancel;
 }

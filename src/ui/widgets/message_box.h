@@ -2,8 +2,10 @@
 // captioned from the catalogue.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "ui/dialogs.h"
 
@@ -19,10 +21,14 @@ class QtDialogs final : public Dialogs {
     // Boxes take the skin's colours (window and text) from `skin`, when set.
     void SetSkin(TF_Skin* skin);
     int Message(const std::string& text, int kind, unsigned buttons) override;
+    void CloseAll() override;
 
   private:
     QWidget* mainWindow_;
     QPointer<TF_Skin> skin_;
+    // The boxes shown now, innermost last (a box may open over another).
+    std::vector<QPointer<QDialog>> open_;
+    bool closed_ = false;
 };
 
 }  // namespace ostrel
