@@ -33,7 +33,9 @@ bool SaveOwnSettings(const OwnSettings& settings, const std::string& path) {
     QSettings file(PathOf(path), QSettings::IniFormat);
     file.setValue(kVerifyCompression, settings.verifyCompression);
     file.sync();
-    return file.status() == QSettings::NoError;
+    // A malformed earlier file reads as a format error, yet the sync has
+    // written the new one over it: only a failed write is a failure.
+    return file.status() != QSettings::AccessError;
 }
 
 }  // namespace ostrel

@@ -419,7 +419,8 @@ TEST(LanceConsole, PriorityAndPauseReachOnlyTheRelaysOwnTool) {
     SetJobPriority(&f.job, 0);
     QTest::qWait(50);
     EXPECT_NE(ProcessState(stranger->pid), 'T');
-    EXPECT_EQ(NiceOf(stranger->pid), 0);
+    // It keeps the nice value it was born with, the suite's own.
+    EXPECT_EQ(NiceOf(stranger->pid), NiceOf(getpid()));
     SignalProcess(stranger->pidFd.get(), SIGKILL);
     WaitForExit(stranger->pidFd.get());
 

@@ -30,6 +30,10 @@ TEST(OwnSettingsTest, WhatIsSavedComesBackAndReadsAsAnIniFile) {
     dir.Write("ostrel.ini", "[Later]\nSomething=7\n");
     ASSERT_TRUE(SaveOwnSettings(OwnSettings{true}, path));
     EXPECT_NE(ReadFile(path).find("Something=7"), std::string::npos);
+    // A damaged file is written over, and the save says so.
+    dir.Write("ostrel.ini", std::string("\0\xff[bad\n=\n", 9));
+    EXPECT_TRUE(SaveOwnSettings(OwnSettings{true}, path));
+    EXPECT_TRUE(LoadOwnSettings(path).verifyCompression);
 }
 
 TEST(OwnSettingsTest, AFolderThatCannotBeWrittenFailsQuietly) {
