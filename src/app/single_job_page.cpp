@@ -459,7 +459,7 @@ void SingleJobPage::ReportFailure(bool listing) {
     if (status == kExitStoppedByUser) {
         ShowNotice(CatalogueText(Msg::kTaskCancelled));
     } else {
-        ShowNotice(LastOutputLine(*job_));
+        ShowNotice(ToolFailureText(*job_, status));
     }
     // A listing writes nothing: its output is only a placeholder name. An
     // empty output left by a tool that claimed success is incomplete too; a

@@ -298,9 +298,14 @@ void BatchRun::FinishEnd(std::size_t index, TaskEndFacts facts, TaskEndDecision 
                          bool written, const VerificationResult* check) {
     BatchTask& task = table_.At(index);
     tache& job = *task.job;
-    std::string hint =
-        decision.outcome == TaskOutcome::kFailed ? LastOutputLine(job) : std::string();
+    std::string hint = decision.outcome == TaskOutcome::kFailed
+                           ? ToolFailureText(job, facts.exitCode)
+                           : std::string();
     RowTexts row = FinishedRowTexts(facts);
+    // A tool that failed says why in the row itself, not only in its tip.
+    if (facts.exitCode != 0 && !hint.empty() && hint != kNoToolLine) {
+        row[3] = " " + hint + " ";
+    }
     if (check != nullptr && check->verdict != Verdict::kVerified) {
         // Not the input's image, or unreadable: a failed task, whose input stays.
         decision.counted = false;

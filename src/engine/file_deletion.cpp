@@ -1,5 +1,6 @@
 #include "engine/file_deletion.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -40,6 +41,14 @@ int DeleteOnce(const std::string& path, bool forGood) {
     return errno != 0 ? errno : EIO;
 }
 
+// A file on a read-only file system stays, whatever the retries; the trash
+// then reports only that it could not move the file away (EXDEV).
+bool OnReadOnlyFileSystem(const std::string& path, int error) {
+    struct statvfs volume {};
+    return error == EROFS ||
+           (statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0);
+}
+
 }  // namespace
 
 bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
@@ -51,14 +60,16 @@ bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
         return false;
     }
     int error = DeleteOnce(path, forGood);
-    for (int retry = 0; error != 0 && retry < 3; ++retry) {
+    const bool readOnly = error != 0 && OnReadOnlyFileSystem(path, error);
+    for (int retry = 0; error != 0 && !readOnly && retry < 3; ++retry) {
         CurrentSystemActions().Wait(500);
         error = DeleteOnce(path, forGood);
     }
     if (error != 0) {
-        ShowMessageBox(
-            CatalogueText(Msg::kDeleteFailed) + path + "\nError code: " + std::to_string(error),
-            kMsgCustom, kBtnOk);
+        const std::string reason = readOnly ? CatalogueText(Msg::kReadOnlyFileSystem)
+                                            : "Error code: " + std::to_string(error);
+        ShowMessageBox(CatalogueText(Msg::kDeleteFailed) + path + "\n" + reason, kMsgCustom,
+                       kBtnOk);
         return false;
     }
     return true;

@@ -32,7 +32,24 @@ std::string LastOutputLine(const tache& job) {
         }
         text = start == std::string_view::npos ? std::string_view{} : text.substr(0, start);
     }
-    return "Error!";
+    return kNoToolLine;
+}
+
+int KillingSignal(int exitCode) {
+    // Signals go up to 64; a tool's own codes above 128 lie beyond that
+    // (255) or are not ours to give.
+    constexpr int kSignalBase = 128;
+    constexpr int kHighestSignal = 64;
+    return exitCode > kSignalBase && exitCode <= kSignalBase + kHighestSignal
+               ? exitCode - kSignalBase
+               : 0;
+}
+
+std::string ToolFailureText(const tache& job, int exitCode) {
+    if (const int signal = KillingSignal(exitCode); signal != 0) {
+        return ReplaceMark(CatalogueText(Msg::kToolKilled), "%s", std::to_string(signal));
+    }
+    return LastOutputLine(job);
 }
 
 std::string FormatOneDecimal(double value) {

@@ -9,10 +9,22 @@
 
 namespace ostrel {
 
+// What a failed tool said when it printed nothing.
+inline constexpr char kNoToolLine[] = "Error!";
+
 // The last non-empty line of the captured output (line feeds and carriage
-// returns both end lines; trailing breaks are ignored); "Error!" when there
-// is none.
+// returns both end lines; trailing breaks are ignored); kNoToolLine when
+// there is none.
 std::string LastOutputLine(const tache& job);
+
+// The signal that ended the tool (or its relay), read from the job's exit
+// code as the relay gives it (128 + the signal); 0 when none did.
+int KillingSignal(int exitCode);
+
+// Why a tool that did not succeed failed, in the user's words: "the tool was
+// killed (signal N)" when a signal ended it (its last line is then only
+// progress), else its last line as LastOutputLine gives it.
+std::string ToolFailureText(const tache& job, int exitCode);
 
 // Rounded to one decimal (halves to even) and written in its shortest form
 // with up to 15 significant digits and the locale's decimal separator.

@@ -9,6 +9,7 @@ namespace ostrel::Msg {
 inline constexpr int kPause = 21;               // "Pause" (the Pause button's caption)
 inline constexpr int kPlay = 23;                // "Play"
 inline constexpr int kTaskCancelled = 36;       // a job the user stopped
+inline constexpr int kToolKilled = 342;         // %s: the signal that ended the tool
 inline constexpr int kCompressionResults = 37;  // the result window's names
 inline constexpr int kDecompressionResults = 38;
 inline constexpr int kOutputIsInput = 39;
@@ -106,10 +107,11 @@ inline constexpr int kUnitMegabytes = 105;
 inline constexpr int kUnitGigabytes = 106;
 
 // Files
-inline constexpr int kDeleteFailed = 94;       // + the path and the error number
-inline constexpr int kAskTrash = 310;          // question, + the path
-inline constexpr int kAskDeleteForGood = 311;  // question, + the path
-inline constexpr int kToolMissing = 246;       // %s: the tool's file name
+inline constexpr int kDeleteFailed = 94;         // + the path and the error number
+inline constexpr int kReadOnlyFileSystem = 343;  // why a deletion failed, after the path
+inline constexpr int kAskTrash = 310;            // question, + the path
+inline constexpr int kAskDeleteForGood = 311;    // question, + the path
+inline constexpr int kToolMissing = 246;         // %s: the tool's file name
 
 // The PSP
 inline constexpr int kSendToPsp = 168;  // also the copy's progress caption

@@ -302,7 +302,7 @@ TEST_F(BatchPageTest, AFailedTaskKeepsItsInputAndSaysSo) {
     EXPECT_TRUE(fs::exists(input));
     EXPECT_EQ(ReadFile(older), "an older output");
     EXPECT_EQ(Cell(1, 1), "Failed, code 3");
-    EXPECT_EQ(Cell(1, 3), " Failed ");
+    EXPECT_EQ(Cell(1, 3), " ciso: error: the disk is full ") << "the tool's reason is the row's";
     EXPECT_EQ(Page().results->item(1, 0)->toolTip().toStdString(), "ciso: error: the disk is full");
     EXPECT_EQ(SummaryLine(0), " : 0 / 1");
 

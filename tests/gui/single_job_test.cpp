@@ -20,6 +20,7 @@
 #include "engine/T_lanceconsole.h"
 #include "engine/files_in_use.h"
 #include "engine/widgets/U_resultats.h"
+#include "i18n/messages.h"
 #include "shell_fixture.h"
 #include "support/iso_image.h"
 #include "support/rar_writer.h"
@@ -416,6 +417,13 @@ TEST_F(SingleJobTest, AFailingToolShowsItsLastLineAndAnEmptyOutputIsAFailure) {
                 "echo 'working'\necho 'ciso: error: the disk is full'\necho\necho\nexit 1\n");
     RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"ciso: error: the disk is full"});
+
+    // A tool killed by a signal left only a progress line: the signal is the news.
+    dialogs_.messages.clear();
+    ReplaceTool("ciso", "printf 'compress  40%% average rate  50%%\\r'\nkill -KILL $$\n");
+    RunJob(Jobs().Compression(), [&] { Jobs().Compression().Go(); });
+    EXPECT_EQ(dialogs_.messages,
+              std::vector<std::string>{ReplaceMark(CatalogueText(Msg::kToolKilled), "%s", "9")});
 
     // Exit code 0 without an output is no success either: the input stays.
     dialogs_.messages.clear();

@@ -1,10 +1,15 @@
 #include "engine/file_deletion.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "support/recording_system_actions.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs.h"
@@ -78,6 +83,51 @@ TEST_F(FileDeletionTest, AFailureIsRetriedThreeTimesThenReported) {
     EXPECT_EQ(system_.calls, (std::vector<std::string>(3, "wait 500")));
     ASSERT_EQ(dialogs_.texts.size(), 1u);
     EXPECT_EQ(dialogs_.texts[0].rfind("Error while deleting\n" + path + "\nError code: ", 0), 0u);
+}
+
+// A tmpfs of the test's own, made read-only once the file is on it.
+class ReadOnlyVolume {
+  public:
+    explicit ReadOnlyVolume(std::string folder) : folder_(std::move(folder)) {
+        fs::create_directory(folder_);
+        mounted_ = ::mount("none", folder_.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~ReadOnlyVolume() {
+        if (mounted_) {
+            ::umount2(folder_.c_str(), MNT_DETACH);
+        }
+    }
+    ReadOnlyVolume(const ReadOnlyVolume&) = delete;
+    ReadOnlyVolume& operator=(const ReadOnlyVolume&) = delete;
+
+    bool mounted() const { return mounted_; }
+    bool MakeReadOnly() const {
+        return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  private:
+    std::string folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(FileDeletionTest, AFileOnAReadOnlyFileSystemStaysAndTheMessageSaysWhy) {
+    const ReadOnlyVolume volume(dir_.File("volume"));
+    if (!volume.mounted()) {
+        GTEST_SKIP() << "cannot mount a file system here (needs root): " << std::strerror(errno);
+    }
+    const std::string path = dir_.File("volume/game.iso");
+    std::ofstream(path) << "iso";
+    ASSERT_TRUE(volume.MakeReadOnly()) << std::strerror(errno);
+    for (const bool forGood : {true, false}) {
+        dialogs_.texts.clear();
+        EXPECT_FALSE(DeleteFileWithRetry(path, forGood, false));
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_EQ(dialogs_.texts,
+                  std::vector<std::string>{CatalogueText(Msg::kDeleteFailed) + path + "\n" +
+                                           CatalogueText(Msg::kReadOnlyFileSystem)})
+            << (forGood ? "for good" : "to the trash");
+    }
+    EXPECT_TRUE(system_.calls.empty()) << "a read-only file system is not retried";
 }
 
 }  // namespace

@@ -343,6 +343,8 @@ const CatalogueEntry kTexts[] = {
     {384, "O arquivo de entrada foi mantido."},
     {385, "Verificando o arquivo de saída..."},
     {386, " Não verificado "},
+    {342, "A ferramenta foi encerrada à força (sinal %s)"},
+    {343, "O sistema de arquivos é somente leitura."},
 };
 
 }  // namespace

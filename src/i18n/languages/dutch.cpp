@@ -326,6 +326,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Het invoerbestand is bewaard."},
     {385, "Uitvoerbestand wordt gecontroleerd..."},
     {386, " Niet gecontroleerd "},
+    {342, "Het hulpprogramma is geforceerd beëindigd (signaal %s)"},
+    {343, "Het bestandssysteem is alleen-lezen."},
 };
 
 }  // namespace

@@ -317,6 +317,8 @@ const CatalogueEntry kTexts[] = {
     {384, "The input file was kept."},
     {385, "Verifying the output..."},
     {386, " Not verified "},
+    {342, "The tool was killed (signal %s)"},
+    {343, "The file system is read-only."},
 };
 
 }  // namespace

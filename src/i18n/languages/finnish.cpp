@@ -325,6 +325,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Lähdetiedosto säilytettiin."},
     {385, "Tarkistetaan tulostiedostoa..."},
     {386, " Ei tarkistettu "},
+    {342, "Työkalu lopetettiin väkisin (signaali %s)"},
+    {343, "Tiedostojärjestelmä on vain luettavissa."},
 };
 
 }  // namespace

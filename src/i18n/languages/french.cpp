@@ -343,6 +343,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Le fichier source a été conservé."},
     {385, "Vérification du fichier de sortie..."},
     {386, " Non vérifié "},
+    {342, "L'outil a été tué (signal %s)"},
+    {343, "Le système de fichiers est en lecture seule."},
 };
 
 }  // namespace

@@ -339,6 +339,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Die Eingabedatei wurde behalten."},
     {385, "Ausgabedatei wird geprüft..."},
     {386, " Nicht geprüft "},
+    {342, "Das Werkzeug wurde gewaltsam beendet (Signal %s)"},
+    {343, "Das Dateisystem ist schreibgeschützt."},
 };
 
 }  // namespace

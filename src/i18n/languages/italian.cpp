@@ -341,6 +341,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Il file di origine è stato conservato."},
     {385, "Verifica del file di uscita..."},
     {386, " Non verificato "},
+    {342, "Lo strumento è stato terminato forzatamente (segnale %s)"},
+    {343, "Il file system è di sola lettura."},
 };
 
 }  // namespace

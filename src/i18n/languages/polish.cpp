@@ -324,6 +324,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Plik wejściowy został zachowany."},
     {385, "Weryfikacja pliku wyjściowego..."},
     {386, " Niezweryfikowany "},
+    {342, "Narzędzie zostało zabite (sygnał %s)"},
+    {343, "System plików jest tylko do odczytu."},
 };
 
 }  // namespace

@@ -342,6 +342,8 @@ const CatalogueEntry kTexts[] = {
     {384, "O ficheiro de entrada foi mantido."},
     {385, "A verificar o ficheiro de saída..."},
     {386, " Não verificado "},
+    {342, "A ferramenta foi terminada à força (sinal %s)"},
+    {343, "O sistema de ficheiros é só de leitura."},
 };
 
 }  // namespace

@@ -337,6 +337,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Ulazna datoteka je sačuvana."},
     {385, "Provera izlazne datoteke..."},
     {386, " Nije provereno "},
+    {342, "Alat je prinudno prekinut (signal %s)"},
+    {343, "Sistem datoteka je samo za čitanje."},
 };
 
 }  // namespace

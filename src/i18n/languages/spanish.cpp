@@ -341,6 +341,8 @@ const CatalogueEntry kTexts[] = {
     {384, "Se ha conservado el archivo de entrada."},
     {385, "Verificando el archivo de salida..."},
     {386, " No verificado "},
+    {342, "La herramienta fue terminada a la fuerza (señal %s)"},
+    {343, "El sistema de archivos es de solo lectura."},
 };
 
 }  // namespace
