@@ -3,9 +3,10 @@
 // byte for byte.
 //   byte 0: format (CSO, DAX, JSO) and thread count
 //   byte 1: level 1..9
-//   byte 2: CSO threshold percent / DAX frames kept plain (bit n: frame n) /
+//   byte 2: CSO threshold percent / DAX frames in NC areas (bit n: frame n) /
 //           JSO block size (bits 0-1), block headers (bit 2), zlib (bit 3)
-//   byte 3: JSO threshold (0..255 -> 0.0..1.0)
+//   byte 3: JSO threshold (0..255 -> 0.0..1.0) / DAX frames written as stored
+//           deflate blocks (bit n: frame n, unless in an NC area)
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -39,10 +40,11 @@ void RoundTrip(const std::uint8_t* options, const std::string& iso, std::size_t 
         }
         case 1: {
             codec::DaxPlan plan;
-            plan.not_compressed.resize((image_size + codec::kDaxFrameSize - 1) /
-                                       codec::kDaxFrameSize);
-            for (std::size_t f = 0; f < plan.not_compressed.size(); ++f) {
-                plan.not_compressed[f] = (options[2] >> (f % 8)) & 1;
+            plan.frames.resize((image_size + codec::kDaxFrameSize - 1) / codec::kDaxFrameSize);
+            for (std::size_t f = 0; f < plan.frames.size(); ++f) {
+                plan.frames[f] = (options[2] >> (f % 8)) & 1   ? codec::DaxFrame::kNotCompressed
+                                 : (options[3] >> (f % 8)) & 1 ? codec::DaxFrame::kStoredDeflate
+                                                               : codec::DaxFrame::kDeflate;
             }
             codec::DaxWriteOptions write;
             write.level = level;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "codec/dax.h"
+#include "codec/deflate_codec.h"
 #include "codec_test_support.h"
 #include "common/usage_texts.h"
 #include "engine/formats.h"
+#include "psp_reader.h"
 #include "support/iso_image.h"
 
 namespace ostrel::test {
@@ -264,10 +266,11 @@ TEST_F(DaxcrTool, SizeLimitSendsIncompressibleFramesToNcAreas) {
     EXPECT_NE(run.output.find("Numbers of NC areas: "), std::string::npos);
 }
 
-// Without -a, a frame deflate cannot shrink goes into an NC area too, where
-// it takes its 8192 bytes instead of 8203 as stored deflate; frames that only
-// look random (a random kilobyte repeated) are still compressed.
-TEST_F(DaxcrTool, FramesDeflateCannotShrinkGoToNcAreas) {
+// Without -a, -v and -s no NC area is written (the PSP misreads them): a
+// frame deflate cannot shrink is deflate's stored block, 11 bytes more than
+// the frame; frames that only look random (a random kilobyte repeated) are
+// compressed.
+TEST_F(DaxcrTool, FramesDeflateCannotShrinkAreStoredDeflateBlocks) {
     std::uint32_t state = 99;
     const auto noise = [&](std::size_t size) {
         std::string bytes(size, '\0');
@@ -295,16 +298,51 @@ TEST_F(DaxcrTool, FramesDeflateCannotShrinkGoToNcAreas) {
     const std::string iso = dir_.Write("in.iso", image);
     const ToolRun run = Daxcr({"-l9", iso, dir_.File("out.dax")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Numbers of NC areas: 0003"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Numbers of NC areas: 0000"), std::string::npos) << run.output;
     const std::string packed = ReadFile(dir_.File("out.dax"));
-    const DaxLayout layout = LayoutOf(packed);
+    EXPECT_EQ(Le32(packed, 12), 0u) << "NC areas in the header";
     for (std::uint32_t f = 0; f < frames.size(); ++f) {
-        EXPECT_EQ(layout.InArea(f), frames[f].second) << "frame " << f;
+        const std::uint32_t length = Le16(packed, 0x20 + frames.size() * 4 + f * 2);
+        if (frames[f].second) {
+            EXPECT_EQ(length, frames[f].first.size() + 11) << "frame " << f;
+        } else {
+            EXPECT_LT(length, frames[f].first.size()) << "frame " << f;
+        }
     }
     EXPECT_EQ(ReadDaxWithZlib(packed), image);
     const ToolRun unpack = Daxcr({"-d", dir_.File("out.dax"), dir_.File("back.iso")});
     ASSERT_EQ(unpack.exitCode, 0) << unpack.output;
     EXPECT_EQ(ReadFile(dir_.File("back.iso")), image);
+}
+
+// The PSP copies a frame of exactly 8192 stored bytes as is: one that deflate
+// brings to exactly that size must be written some other way.
+TEST_F(DaxcrTool, NoFrameIsWrittenAsLongAsAFrame) {
+    std::uint32_t state = 5;
+    std::string noise(kFrame, '\0');
+    for (char& c : noise) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    std::string frame;
+    std::vector<std::uint8_t> room(2 * kFrame);
+    for (std::size_t zeros = 1; zeros < 1024 && frame.empty(); ++zeros) {
+        const std::string candidate = noise.substr(zeros) + std::string(zeros, '\0');
+        const std::span<const std::uint8_t> in(
+            reinterpret_cast<const std::uint8_t*>(candidate.data()), candidate.size());
+        if (codec::DeflateBlock(codec::DeflateWrap::kZlib, 9, codec::DeflateStrategy::kNormal, in,
+                                room) == kFrame) {
+            frame = candidate;
+        }
+    }
+    ASSERT_FALSE(frame.empty()) << "no frame deflates to 8192 bytes";
+    const std::string image = frame + GameLikeBytes(kFrame);
+    const ToolRun run = Daxcr({"-l9", dir_.Write("in.iso", image), dir_.File("out.dax")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string packed = ReadFile(dir_.File("out.dax"));
+    EXPECT_NE(Le16(packed, 0x20 + 2 * 4), kFrame);
+    EXPECT_TRUE(ReadDaxWithZlib(packed) == image);
+    EXPECT_TRUE(PspReader(packed).ReadSectors(0, 8) == image);
 }
 
 TEST_F(DaxcrTool, LibraryOutputIsTheSameForAnyThreadCount) {

@@ -17,6 +17,7 @@
 #include "codec_test_support.h"
 #include "common/usage_texts.h"
 #include "engine/formats.h"
+#include "psp_reader.h"
 #include "support/iso_image.h"
 
 namespace ostrel::test {
@@ -40,7 +41,24 @@ std::string Md5(const std::string& data) {
     return digest;
 }
 
-// Follows the format description only; counts the blocks stored as is.
+// Raw deflate (no zlib header or trailer) with zlib itself.
+int RawInflate(const std::string& in, std::string& out, uLongf* produced) {
+    z_stream z{};
+    if (inflateInit2(&z, -15) != Z_OK) {
+        return Z_MEM_ERROR;
+    }
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&z, Z_FINISH);
+    *produced = z.total_out;
+    inflateEnd(&z);
+    return result == Z_STREAM_END ? Z_OK : Z_DATA_ERROR;
+}
+
+// Follows the format description only; counts the blocks not compressed
+// (stored as is, or encoded to the block size or more).
 std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr) {
     EXPECT_EQ(jso.substr(0, 4), "JISO");
     EXPECT_EQ(jso[4], 3);
@@ -62,11 +80,11 @@ std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr)
         }
         const std::string data = jso.substr(from, to - from);
         std::string out(block, '\0');
+        if (plain_blocks && data.size() >= block) {
+            ++*plain_blocks;
+        }
         if (data.size() == block) {
             out = data;
-            if (plain_blocks) {
-                ++*plain_blocks;
-            }
         } else if (method == 0) {
             lzo_uint len = out.size();
             EXPECT_EQ(lzo1x_decompress_safe(
@@ -75,10 +93,8 @@ std::string ReadJsoDirectly(const std::string& jso, int* plain_blocks = nullptr)
                       LZO_E_OK);
             EXPECT_EQ(len, block);
         } else {
-            uLongf len = out.size();
-            EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &len,
-                                 reinterpret_cast<const Bytef*>(data.data()), data.size()),
-                      Z_OK);
+            uLongf len = 0;
+            EXPECT_EQ(RawInflate(data, out, &len), Z_OK);
             EXPECT_EQ(len, block);
         }
         image += out;
@@ -210,7 +226,7 @@ std::size_t CompressedSize(codec::JsoMethod method, int level, const std::string
                                            block.size());
     return method == codec::JsoMethod::kLzo
                ? codec::LzoCompressBlock(level, in, room)
-               : codec::DeflateBlock(codec::DeflateWrap::kZlib, level,
+               : codec::DeflateBlock(codec::DeflateWrap::kRaw, level,
                                      codec::DeflateStrategy::kNormal, in, room);
 }
 
@@ -289,6 +305,47 @@ TEST_F(JisoTool, ImageWhoseLastBlockCompressesToItsTailRoundTrips) {
     }
 }
 
+// With block headers the PSP counts the header in a block's size and copies a
+// block of header and data of the block size as is: a block that compresses
+// to the block size less 4 bytes must be written some other way.
+TEST_F(JisoTool, WithBlockHeadersNoBlockTakesTheBlockSize) {
+    constexpr std::uint32_t kBlock = 4096;
+    const std::string noise = GameLikeBytes(60000).substr(20000, kBlock);
+    for (const auto method : {codec::JsoMethod::kLzo, codec::JsoMethod::kZlib}) {
+        SCOPED_TRACE(method == codec::JsoMethod::kLzo ? "lzo" : "zlib");
+        std::string first;
+        for (std::size_t kept = kBlock / 2; kept < kBlock && first.empty(); ++kept) {
+            std::string padded = noise.substr(0, kept);
+            padded.resize(kBlock, '\0');
+            std::vector<std::uint8_t> room(2 * kBlock);
+            const std::span<const std::uint8_t> in(
+                reinterpret_cast<const std::uint8_t*>(padded.data()), padded.size());
+            const std::size_t size =
+                method == codec::JsoMethod::kLzo
+                    ? codec::LzoCompressBlock(9, in, room)
+                    : codec::DeflateBlock(codec::DeflateWrap::kRaw, 9,
+                                          codec::DeflateStrategy::kNormal, in, room);
+            if (size == kBlock - 4) {
+                first = padded;
+            }
+        }
+        ASSERT_FALSE(first.empty()) << "no block compresses to the block size less 4 bytes";
+        const std::string image = first + GameLikeBytes(kBlock);
+        const std::string iso = dir_.Write("in.iso", image);
+        codec::JsoWriteOptions options;
+        options.method = method;
+        options.block_size = kBlock;
+        options.block_headers = true;
+        codec::CompressToJso(iso, dir_.File("out.jso"), options);
+        const std::string packed = ReadFile(dir_.File("out.jso"));
+        EXPECT_NE(Le32(packed, 0x30 + 4) - Le32(packed, 0x30), kBlock);
+        EXPECT_TRUE(PspReader(packed).ReadSectors(0, 4) == image);
+        EXPECT_TRUE(ReadJsoDirectly(packed) == image);
+        codec::DecompressJso(dir_.File("out.jso"), dir_.File("back.iso"), {});
+        EXPECT_TRUE(ReadFile(dir_.File("back.iso")) == image);
+    }
+}
+
 // A JSO as another writer may lay it out: every block stored but the last,
 // which is given as is; no MD5.
 std::string JsoWithLastBlock(const std::string& image, std::uint32_t block, int method,
@@ -322,7 +379,7 @@ TEST_F(JisoTool, OtherWritersShortLastBlocksAreRead) {
         const std::size_t size =
             method == codec::JsoMethod::kLzo
                 ? codec::LzoCompressBlock(4, in, room)
-                : codec::DeflateBlock(codec::DeflateWrap::kZlib, 4, codec::DeflateStrategy::kNormal,
+                : codec::DeflateBlock(codec::DeflateWrap::kRaw, 4, codec::DeflateStrategy::kNormal,
                                       in, room);
         ASSERT_EQ(size, tail.size());
         const std::string compressed(reinterpret_cast<const char*>(room.data()), size);

@@ -76,9 +76,11 @@ TEST(OlderFiles, OurReadersStillReadThem) {
         {"dax-default.dax", "daxcr", {"-d"}, {}, HasNcAreas},
         {"jso-zlib-2048.jso", "jiso", {"-d", "-i"}, {"-o"}, FirstBlockIsZlibWrapped},
         {"jso-zlib-4096-headers.jso", "jiso", {"-d", "-i"}, {"-o"}, FirstBlockIsZlibWrapped},
-        {"jso-lzo-8192.jso", "jiso", {"-d", "-i"}, {"-o"}, [](const std::string& jso) {
-             return jso[0x0A] == 0 && Le32(jso, 0x0C) % 8192 != 0;
-         }},
+        {"jso-lzo-8192.jso",
+         "jiso",
+         {"-d", "-i"},
+         {"-o"},
+         [](const std::string& jso) { return jso[0x0A] == 0 && Le32(jso, 0x0C) % 8192 != 0; }},
     };
     TempDir dir;
     for (const Fixture& fixture : fixtures) {

@@ -79,12 +79,16 @@ std::size_t EstimatedPackedSize(std::span<const std::uint8_t> frame, int level) 
     return size * frame.size() / probe.size();
 }
 
+bool IsNc(const std::vector<DaxFrame>& frames, std::uint64_t f) {
+    return frames[f] == DaxFrame::kNotCompressed;
+}
+
 }  // namespace
 
 std::uint32_t DaxPlan::AreaCount() const {
     std::uint32_t areas = 0;
-    for (std::size_t i = 0; i < not_compressed.size(); ++i) {
-        areas += not_compressed[i] && (i == 0 || !not_compressed[i - 1]);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        areas += IsNc(frames, i) && (i == 0 || !IsNc(frames, i - 1));
     }
     return areas;
 }
@@ -93,39 +97,41 @@ DaxPlan PlanDaxAreas(const std::string& iso_path, const DaxPlanOptions& options)
     InputFile input(iso_path);
     const std::uint64_t frames = FrameCountOf(input.size());
     DaxPlan plan;
-    plan.not_compressed.assign(frames, 0);
+    plan.frames.assign(frames, DaxFrame::kDeflate);
     for (const ByteRange& range : options.keep_ranges) {
         if (range.size == 0 || range.first >= input.size()) {
             continue;
         }
         const std::uint64_t last = std::min(range.first + range.size, input.size()) - 1;
         for (std::uint64_t f = range.first / kDaxFrameSize; f <= last / kDaxFrameSize; ++f) {
-            plan.not_compressed[f] = 1;
+            plan.frames[f] = DaxFrame::kNotCompressed;
         }
     }
     const std::optional<std::size_t> limit =
         options.size_limit
             ? std::optional<std::size_t>(std::min<std::size_t>(*options.size_limit, kDaxFrameSize))
             : std::nullopt;
-    // A frame deflate cannot shrink is stored plainly in an NC area: as
-    // deflate's stored blocks it would take 11 bytes more.
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t count = ReadFrames(input, frames, chunk);
-        chunk.flags.assign(count, 0);
+        chunk.flags.assign(count, static_cast<std::uint8_t>(DaxFrame::kDeflate));
         for (std::uint64_t i = 0; i < count; ++i) {
-            if (plan.not_compressed[chunk.index * kFramesPerChunk + i]) {
+            if (IsNc(plan.frames, chunk.index * kFramesPerChunk + i)) {
                 continue;  // a media frame already
             }
             const auto frame = FrameOf(chunk, i);
-            chunk.flags[i] = (limit && EstimatedPackedSize(frame, options.level) > *limit) ||
-                             DeflateCannotShrink(frame);
+            const DaxFrame kind =
+                limit && EstimatedPackedSize(frame, options.level) > *limit
+                    ? DaxFrame::kNotCompressed
+                    : (DeflateCannotShrink(frame) ? DaxFrame::kStoredDeflate : DaxFrame::kDeflate);
+            chunk.flags[i] = static_cast<std::uint8_t>(kind);
         }
     };
     std::uint64_t done = 0;
     auto consume = [&](Chunk& chunk) {
         for (std::size_t i = 0; i < chunk.flags.size(); ++i) {
-            if (chunk.flags[i]) {
-                plan.not_compressed[chunk.index * kFramesPerChunk + i] = 1;
+            const auto kind = static_cast<DaxFrame>(chunk.flags[i]);
+            if (kind != DaxFrame::kDeflate) {
+                plan.frames[chunk.index * kFramesPerChunk + i] = kind;
             }
         }
         done += chunk.input.size();
@@ -153,7 +159,7 @@ CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_p
     InputFile input(iso_path);
     const std::uint64_t size = input.size();
     const std::uint64_t frames = FrameCountOf(size);
-    if (plan.not_compressed.size() != frames) {
+    if (plan.frames.size() != frames) {
         throw CodecError("the input changed since it was analysed");
     }
     const std::uint32_t areas = plan.AreaCount();
@@ -171,13 +177,21 @@ CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_p
         std::size_t at = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             const auto frame = FrameOf(chunk, i);
+            const std::span room(chunk.output.data() + at, kMaxPackedFrame);
+            const DaxFrame kind = plan.frames[chunk.index * kFramesPerChunk + i];
             std::size_t packed = 0;
-            if (plan.not_compressed[chunk.index * kFramesPerChunk + i]) {
-                std::memcpy(chunk.output.data() + at, frame.data(), frame.size());
+            if (kind == DaxFrame::kNotCompressed) {
+                std::memcpy(room.data(), frame.data(), frame.size());
                 packed = frame.size();
             } else {
-                packed = DeflateBlock(DeflateWrap::kZlib, options.level, DeflateStrategy::kNormal,
-                                      frame, std::span(chunk.output.data() + at, kMaxPackedFrame));
+                if (kind == DaxFrame::kDeflate) {
+                    packed = DeflateBlock(DeflateWrap::kZlib, options.level,
+                                          DeflateStrategy::kNormal, frame, room);
+                }
+                // The PSP copies a frame of 8192 stored bytes as is.
+                if (kind == DaxFrame::kStoredDeflate || packed == kDaxFrameSize) {
+                    packed = DeflateStoredBlocks(DeflateWrap::kZlib, frame, room);
+                }
                 if (packed == 0) {
                     throw CodecError("deflate failed");
                 }
@@ -222,9 +236,9 @@ CodecSummary CompressToDax(const std::string& iso_path, const std::string& dax_p
         Put16(head, at, lengths[f]);
     }
     for (std::uint64_t f = 0; f < frames; ++f) {
-        if (plan.not_compressed[f] && (f == 0 || !plan.not_compressed[f - 1])) {
+        if (IsNc(plan.frames, f) && (f == 0 || !IsNc(plan.frames, f - 1))) {
             std::uint64_t end = f;
-            while (end < frames && plan.not_compressed[end]) {
+            while (end < frames && IsNc(plan.frames, end)) {
                 ++end;
             }
             Put32(head, at, static_cast<std::uint32_t>(f));

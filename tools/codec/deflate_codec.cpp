@@ -186,6 +186,12 @@ std::size_t DeflateWithLibdeflateLevel(DeflateWrap wrap, int libdeflate_level,
     return LibdeflateCompress(wrap, std::clamp(libdeflate_level, 1, 12), in, out);
 }
 
+std::size_t DeflateStoredBlocks(DeflateWrap wrap, std::span<const std::uint8_t> in,
+                                std::span<std::uint8_t> out) {
+    // libdeflate's level 0 writes stored blocks only.
+    return LibdeflateCompress(wrap, 0, in, out);
+}
+
 std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
                          std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
     return DeflateWithLibdeflateLevel(wrap, LibdeflateLevelOf(level), strategy, in, out);

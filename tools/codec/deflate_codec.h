@@ -45,6 +45,13 @@ std::size_t DeflateWithLibdeflateLevel(DeflateWrap wrap, int libdeflate_level,
 std::size_t DeflateBlock(DeflateWrap wrap, int level, DeflateStrategy strategy,
                          std::span<const std::uint8_t> in, std::span<std::uint8_t> out);
 
+// `in` as deflate's stored blocks (5 bytes a block of up to 64 KB, plus the
+// zlib header and trailer for kZlib): for data deflate cannot shrink, and
+// where a reader would take a compressed size as "stored as is". The size
+// written, or 0 when it does not fit in out.size() bytes.
+std::size_t DeflateStoredBlocks(DeflateWrap wrap, std::span<const std::uint8_t> in,
+                                std::span<std::uint8_t> out);
+
 // True when deflate cannot make `in` smaller: its bytes are spread like noise
 // (media, packed data) and libdeflate's fastest setting finds nothing to
 // gain. Cheap on compressible data, which a glance at the byte counts clears.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "codec/block_pipeline.h"
@@ -40,6 +41,39 @@ PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
 
 std::size_t MaxStored(std::uint32_t block_size) {
     return 2 * block_size + 1024 + kBlockHeaderSize;
+}
+
+// The room a block may take when it is encoded without compression.
+std::size_t MaxEncoded(std::uint32_t block_size) {
+    return block_size + block_size / 128 + 16;
+}
+
+// A block encoded with `method` but not compressed: what block headers give a
+// block that would be stored as is. Its size is always above the block size.
+std::size_t StoreEncoded(JsoMethod method, std::span<const std::uint8_t> block,
+                         std::span<std::uint8_t> out) {
+    const std::size_t size = method == JsoMethod::kLzo
+                                 ? LzoStoreBlock(block, out)
+                                 : DeflateStoredBlocks(DeflateWrap::kRaw, block, out);
+    if (size == 0) {
+        throw CodecError("a block could not be encoded");
+    }
+    return size;
+}
+
+// Our earlier files wrapped each zlib block in the zlib header and trailer;
+// raw deflate almost never starts with a valid header, and the trailer's
+// checksum tells the rest.
+std::optional<std::size_t> InflateJsoBlock(std::span<const std::uint8_t> in,
+                                           std::span<std::uint8_t> out) {
+    const bool zlib_header = in.size() >= 2 && (in[0] & 0x0F) == 8 && (in[0] >> 4) <= 7 &&
+                             (in[1] & 0x20) == 0 && ((in[0] << 8) | in[1]) % 31 == 0;
+    if (zlib_header) {
+        if (const auto produced = InflateBlock(DeflateWrap::kZlib, in, out)) {
+            return produced;
+        }
+    }
+    return InflateBlock(DeflateWrap::kRaw, in, out);
 }
 
 }  // namespace
@@ -80,25 +114,31 @@ CodecSummary CompressToJso(const std::string& iso_path, const std::string& jso_p
         chunk.input.resize(count * block);
         input.ReadAt(start, std::span(chunk.input.data(), length));
         std::fill(chunk.input.begin() + static_cast<std::ptrdiff_t>(length), chunk.input.end(), 0);
-        chunk.output.resize(count * (block + header));
+        chunk.output.resize(count * (MaxEncoded(block) + header));
         chunk.sizes.resize(count);
         std::size_t at = 0;
         for (std::uint64_t i = 0; i < count; ++i) {
             std::span<const std::uint8_t> data(chunk.input.data() + i * block, block);
-            std::span<std::uint8_t> room(chunk.output.data() + at + header, keep_limit);
+            std::uint8_t* const stored = chunk.output.data() + at + header;
             std::size_t packed = 0;
             if (keep_limit > 0) {
+                const std::span<std::uint8_t> room(stored, keep_limit);
                 packed = options.method == JsoMethod::kLzo
                              ? LzoCompressBlock(options.level, data, room)
-                             : DeflateBlock(DeflateWrap::kZlib, options.level,
+                             : DeflateBlock(DeflateWrap::kRaw, options.level,
                                             DeflateStrategy::kNormal, data, room);
             }
             // A reader takes a last block whose stored size equals the image's
-            // tail as stored, so a compressed one of that size is stored instead.
+            // tail as stored, and the PSP, which counts the block header in
+            // the size, one whose header and data come to the block size: a
+            // compressed block of either size is not kept.
             const bool last = first + i + 1 == blocks;
-            const bool collides = last && size % block != 0 && packed == size % block;
-            if (packed == 0 || collides) {
-                std::memcpy(chunk.output.data() + at + header, data.data(), block);
+            const bool collides = (last && size % block != 0 && packed == size % block) ||
+                                  (header && packed == block - kBlockHeaderSize);
+            if ((packed == 0 || collides) && header) {
+                packed = StoreEncoded(options.method, data, std::span(stored, MaxEncoded(block)));
+            } else if (packed == 0 || collides) {
+                std::memcpy(stored, data.data(), block);
                 packed = block;
             }
             if (header) {
@@ -191,8 +231,8 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
             }
             std::span<std::uint8_t> out(chunk.output.data() + i * block, block);
             const auto unpack = [&] {
-                const auto produced = method == 0 ? LzoDecompressBlock(data, out)
-                                                  : InflateBlock(DeflateWrap::kZlib, data, out);
+                const auto produced =
+                    method == 0 ? LzoDecompressBlock(data, out) : InflateJsoBlock(data, out);
                 return produced && (*produced == block || *produced == expected);
             };
             if (good && data.size() == block) {

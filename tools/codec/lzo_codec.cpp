@@ -50,6 +50,37 @@ std::size_t LzoCompressBlock(int level, std::span<const std::uint8_t> in,
     return packed_size;
 }
 
+std::size_t LzoStoreBlock(std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
+    // LZO1X's instruction byte t of 1 to 15 starts a run of t + 3 literals;
+    // 0 starts a longer one, whose length less 18 follows as a 0 byte for
+    // each 255 and a last byte of 1 to 255. The stream ends with the match
+    // of distance 0: 0x11 0 0.
+    const std::size_t run = in.size();
+    if (run < 4) {
+        return 0;
+    }
+    std::vector<std::uint8_t> head;
+    if (run <= 18) {
+        head.push_back(static_cast<std::uint8_t>(run - 3));
+    } else {
+        head.push_back(0);
+        std::size_t rest = run - 18;
+        for (; rest > 255; rest -= 255) {
+            head.push_back(0);
+        }
+        head.push_back(static_cast<std::uint8_t>(rest));
+    }
+    constexpr std::uint8_t kEnd[] = {0x11, 0, 0};
+    const std::size_t total = head.size() + run + sizeof kEnd;
+    if (total > out.size()) {
+        return 0;
+    }
+    std::uint8_t* at = std::copy(head.begin(), head.end(), out.data());
+    at = std::copy(in.begin(), in.end(), at);
+    std::copy(std::begin(kEnd), std::end(kEnd), at);
+    return total;
+}
+
 std::optional<std::size_t> LzoDecompressBlock(std::span<const std::uint8_t> in,
                                               std::span<std::uint8_t> out) {
     InitLzoOnce();

@@ -30,7 +30,11 @@ inline constexpr std::string_view kDaxcrUsage =
     "            deflate cannot bring to size bytes or less\n"
     "  -v        keep the frames of video files uncompressed\n"
     "  -s        keep the frames of audio files uncompressed\n"
-    "  -d        decompress a DAX file back into an ISO image\n";
+    "  -d        decompress a DAX file back into an ISO image\n"
+    "\n"
+    "Warning: the PSP's current firmware misreads NC areas, so a DAX file\n"
+    "made with -a, -v or -s does not play correctly on a PSP. Without them\n"
+    "no NC area is written.\n";
 
 inline constexpr std::string_view kJisoUsage =
     "jiso - JSO image compressor and decompressor\n"
@@ -43,7 +47,9 @@ inline constexpr std::string_view kJisoUsage =
     "  -l level      compression level, 1 to 9\n"
     "  -a algorithm  lzo (LZO1X) or zlib\n"
     "  -b size       block size: 2048, 4096, 8192 or 16384\n"
-    "  -B            give every block a 4-byte header\n"
+    "  -B            give every block a 4-byte header (a block that would be\n"
+    "                stored is then encoded without compression, so that\n"
+    "                the PSP reads it)\n"
     "  -t threshold  0.0 to 1.0: a block is stored uncompressed unless\n"
     "                compression brings it to threshold x its size or less\n"
     "  -i infile     the image to read\n"
