@@ -25,6 +25,9 @@ inline constexpr int kFileLocked = 270;  // %s: the path
 inline constexpr int kCommandLineTooLong = 300;
 inline constexpr int kMarkerInPath = 301;
 
+// Options page tool tips
+inline constexpr int kPspMisreadsNcAreas = 302;  // DAX NC size and the two media boxes
+
 // Reading a finished conversion back
 inline constexpr int kVerifyWhenCompleted = 12;  // the Compression page's check box
 inline constexpr int kVerification = 380;        // the result window's name of the check

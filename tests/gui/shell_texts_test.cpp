@@ -14,6 +14,7 @@
 #include "app/U_pop.h"
 #include "batch/widgets/U_wait.h"
 #include "devices/widgets/U_vumeter.h"
+#include "i18n/messages.h"
 #include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/apply_texts.h"
 #include "i18n/widgets/credit_labels.h"
@@ -263,6 +264,23 @@ TEST_F(TextsTest, RightToLeftTurnsChoicesAndKeepsPathsLeftToRight) {
     EXPECT_EQ(shell_->F_Langue->CB_Langue()->view()->layoutDirection(), Qt::RightToLeft);
     SetRightToLeft(false);
     EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::LeftToRight);
+}
+
+// The PSP misreads DAX files with NC areas: the controls that ask for them
+// say so, in every language.
+TEST_F(TextsTest, TheDaxNcControlsWarnThatThePspMisreadsThem) {
+    for (int language = 0; language < kCatalogueLanguages; ++language) {
+        CurrentLanguage = language;
+        ApplyTexts();
+        const std::string& warning = Catalogue.At(Msg::kPspMisreadsNcAreas, language);
+        EXPECT_NE(warning, language == kDebugLanguage ? "" : Placeholder(Msg::kPspMisreadsNcAreas))
+            << language;
+        for (const char* name : {"L_Options_Dax_NC", "CB_Options_DAX_NC", "CB_Options_DAX_Vid",
+                                 "CB_Options_DAX_Aud"}) {
+            EXPECT_EQ(Control<QWidget>(name)->toolTip(), LabelText(warning))
+                << name << " in language " << language;
+        }
+    }
 }
 
 }  // namespace

@@ -306,6 +306,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Este caminho contém os caracteres ?\" que não podem ser passados para uma "
      "ferramenta.\nRenomeie o arquivo ou a pasta dele.\nA tarefa foi cancelada"},
+    {302,
+     "O firmware atual do PSP lê errado as áreas NC:\n"
+     "um arquivo DAX criado com elas não funciona direito no PSP.\n"
+     "Para um arquivo que funcione, escolha “Ignorado” e não marque nenhuma caixa."},
     {310, "Deseja mover este arquivo para a lixeira?\n"},
     {311, "Deseja excluir este arquivo definitivamente?\n"},
     {312,

@@ -291,6 +291,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Dit pad bevat de tekens ?\" die niet aan een hulpprogramma kunnen worden doorgegeven.\n"
      "Geef het bestand of de map een andere naam.\nDe taak is afgebroken"},
+    {302,
+     "De huidige firmware van de PSP leest NC-gebieden verkeerd:\n"
+     "een DAX-bestand dat ermee is gemaakt, werkt niet goed op een PSP.\n"
+     "Kies voor een bestand dat werkt „Genegeerd” en vink geen vakje aan."},
     {310, "Wilt u dit bestand naar de prullenbak verplaatsen?\n"},
     {311, "Wilt u dit bestand definitief verwijderen?\n"},
     {312, "Er staat al een bestand met die naam in de PSP-map:\n%s\nWilt u het vervangen?\n"},

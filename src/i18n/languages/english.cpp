@@ -285,6 +285,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "This path holds the characters ?\" which cannot be passed to a tool.\n"
      "Please rename the file or its folder.\nThe task has been aborted"},
+    {302,
+     "The PSP's current firmware misreads NC areas:\n"
+     "a DAX file made with them does not play correctly on a PSP.\n"
+     "For a file that plays, choose \"Ignored\" and tick no box."},
     {310, "Do you want to move this file to the trash?\n"},
     {311, "Do you want to delete this file for good?\n"},
     {312, "A file of that name is already in the PSP folder:\n%s\nDo you want to replace it?\n"},

@@ -291,6 +291,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Tässä polussa on merkkejä ?\", joita ei voi välittää työkalulle.\n"
      "Nimeä tiedosto tai sen kansio uudelleen.\nTehtävä keskeytettiin"},
+    {302,
+     "PSP:n nykyinen laiteohjelmisto lukee NC-alueet väärin:\n"
+     "niillä tehty DAX-tiedosto ei toimi oikein PSP:ssä.\n"
+     "Toimivaa tiedostoa varten valitse ”Ohitetaan” äläkä valitse yhtään ruutua."},
     {310, "Haluatko siirtää tämän tiedoston roskakoriin?\n"},
     {311, "Haluatko poistaa tämän tiedoston pysyvästi?\n"},
     {312, "PSP-kansiossa on jo samanniminen tiedosto:\n%s\nHaluatko korvata sen?\n"},

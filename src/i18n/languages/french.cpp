@@ -306,6 +306,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Ce chemin contient les caractères ?\" qui ne peuvent pas être transmis à un outil.\n"
      "Veuillez renommer le fichier ou son dossier.\nLa tâche a été annulée"},
+    {302,
+     "Le firmware actuel de la PSP lit mal les zones NC :\n"
+     "un fichier DAX créé avec elles ne fonctionne pas correctement sur une PSP.\n"
+     "Pour un fichier qui fonctionne, choisissez « Ignoré » et ne cochez aucune case."},
     {310, "Voulez-vous mettre ce fichier à la corbeille ?\n"},
     {311, "Voulez-vous supprimer ce fichier définitivement ?\n"},
     {312,

@@ -302,6 +302,10 @@ const CatalogueEntry kTexts[] = {
      "Dieser Pfad enthält eines der Zeichen ?\", die sich nicht an ein Werkzeug übergeben "
      "lassen.\nBitte benennen Sie die Datei oder ihren Ordner um.\n"
      "Der Vorgang wurde abgebrochen"},
+    {302,
+     "Die aktuelle Firmware der PSP liest NC-Bereiche falsch:\n"
+     "eine damit erstellte DAX-Datei läuft auf einer PSP nicht richtig.\n"
+     "Für eine Datei, die läuft, „Ignoriert“ wählen und kein Kästchen ankreuzen."},
     {310, "Möchten Sie diese Datei in den Papierkorb verschieben?\n"},
     {311, "Möchten Sie diese Datei endgültig löschen?\n"},
     {312,

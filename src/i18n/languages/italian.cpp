@@ -304,6 +304,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Questo percorso contiene i caratteri ?\" che non si possono passare a uno strumento.\n"
      "Rinomina il file o la sua cartella.\nL'operazione è stata interrotta"},
+    {302,
+     "Il firmware attuale della PSP legge male le aree NC:\n"
+     "un file DAX creato con esse non funziona correttamente su una PSP.\n"
+     "Per un file che funzioni, scegliere «Ignorato» e non spuntare alcuna casella."},
     {310, "Vuoi spostare questo file nel cestino?\n"},
     {311, "Vuoi eliminare definitivamente questo file?\n"},
     {312,

@@ -288,6 +288,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Ta ścieżka zawiera znaki ?\", których nie można przekazać narzędziu.\n"
      "Zmień nazwę pliku lub jego folderu.\nZadanie zostało przerwane"},
+    {302,
+     "Obecne oprogramowanie PSP źle odczytuje obszary NC:\n"
+     "plik DAX utworzony z nimi nie działa poprawnie na PSP.\n"
+     "Aby plik działał, wybierz „Ignorowane” i nie zaznaczaj żadnego pola."},
     {310, "Czy chcesz przenieść ten plik do kosza?\n"},
     {311, "Czy chcesz trwale usunąć ten plik?\n"},
     {312, "W folderze PSP jest już plik o tej nazwie:\n%s\nCzy chcesz go zastąpić?\n"},

@@ -304,6 +304,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Este caminho contém os caracteres ?\" que não podem ser passados a uma ferramenta.\n"
      "Mude o nome do ficheiro ou da sua pasta.\nA tarefa foi interrompida"},
+    {302,
+     "O firmware atual da PSP lê mal as zonas NC:\n"
+     "um ficheiro DAX criado com elas não funciona corretamente numa PSP.\n"
+     "Para um ficheiro que funcione, escolha «Ignorado» e não marque nenhuma caixa."},
     {310, "Deseja mover este ficheiro para o lixo?\n"},
     {311, "Deseja eliminar este ficheiro definitivamente?\n"},
     {312,

@@ -305,6 +305,10 @@ const CatalogueEntry kTexts[] = {
      "Ova putanja sadrži znakove ?\" koji se ne mogu proslediti alatu.\n"
      "Preimenujte datoteku ili njenu fasciklu.\n"
      "Zadatak je prekinut"},
+    {302,
+     "Trenutni firmver PSP-a pogrešno čita NC oblasti:\n"
+     "DAX datoteka napravljena sa njima ne radi ispravno na PSP-u.\n"
+     "Za datoteku koja radi izaberite „Bez“ i ne štiklirajte nijedno polje."},
     {310, "Želite li da premestite ovu datoteku u korpu?\n"},
     {311, "Želite li da trajno obrišete ovu datoteku?\n"},
     {312, "U fascikli na PSP-u već postoji datoteka tog imena:\n%s\nŽelite li da je zamenite?\n"},

@@ -304,6 +304,10 @@ const CatalogueEntry kTexts[] = {
     {301,
      "Esta ruta contiene los caracteres ?\" que no se pueden pasar a una herramienta.\n"
      "Cambie el nombre del archivo o de su carpeta.\nSe ha cancelado la tarea"},
+    {302,
+     "El firmware actual de la PSP lee mal las zonas NC:\n"
+     "un archivo DAX creado con ellas no funciona bien en una PSP.\n"
+     "Para un archivo que funcione, elija «Ignorado» y no marque ninguna casilla."},
     {310, "¿Desea mover este archivo a la papelera?\n"},
     {311, "¿Desea borrar este archivo definitivamente?\n"},
     {312,

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "i18n/widgets/credit_labels.h"
 #include "i18n/widgets/qt_translations.h"
 #include "platform/paths.h"
@@ -151,6 +152,10 @@ constexpr TextLine kTextLines[] = {
     {"CB_Options_DAX_Aud", 122},
     {"L_Options_Dax_C", 123},
     {"L_Options_Dax_NC", 124},
+    {.name = "L_Options_Dax_NC", .slot = Msg::kPspMisreadsNcAreas, .put = Put::kHint},
+    {.name = "CB_Options_DAX_NC", .slot = Msg::kPspMisreadsNcAreas, .put = Put::kHint},
+    {.name = "CB_Options_DAX_Vid", .slot = Msg::kPspMisreadsNcAreas, .put = Put::kHint},
+    {.name = "CB_Options_DAX_Aud", .slot = Msg::kPspMisreadsNcAreas, .put = Put::kHint},
     {"CB_Options_JISO_Simul", 126},
     {"CB_Options_JISO_Header", 129},
     {"L_Options_Algo", 127},
