@@ -15,6 +15,7 @@
 #include "codec/byte_order.h"
 #include "codec/codec_error.h"
 #include "codec/container_file.h"
+#include "codec/container_survey.h"
 #include "codec/deflate_codec.h"
 #include "codec/file_io.h"
 #include "codec/jso_index.h"
@@ -66,9 +67,7 @@ std::size_t StoreEncoded(JsoMethod method, std::span<const std::uint8_t> block,
 // checksum tells the rest.
 std::optional<std::size_t> InflateJsoBlock(std::span<const std::uint8_t> in,
                                            std::span<std::uint8_t> out) {
-    const bool zlib_header = in.size() >= 2 && (in[0] & 0x0F) == 8 && (in[0] >> 4) <= 7 &&
-                             (in[1] & 0x20) == 0 && ((in[0] << 8) | in[1]) % 31 == 0;
-    if (zlib_header) {
+    if (in.size() >= 2 && LooksLikeZlibHeader(in[0], in[1])) {
         if (const auto produced = InflateBlock(DeflateWrap::kZlib, in, out)) {
             return produced;
         }
