@@ -203,12 +203,18 @@ TEST_P(PspReads, EveryByteReadsBackAsThePspReadsIt) {
         EXPECT_TRUE(ours == expected) << "our own reader";
 
         const std::optional<std::string> psp = ReadLikeThePsp(file, seed++);
-        if (tool == "daxcr" && c.ncAreas && DaxNcAreas(file) > 0) {
+        const bool misread = tool == "daxcr" && c.ncAreas && DaxNcAreas(file) > 0;
+        if (misread) {
             EXPECT_FALSE(psp && *psp == expected) << "NC areas that the PSP reads";
         } else {
             EXPECT_TRUE(psp) << "the PSP cannot decode a block";
             EXPECT_TRUE(psp && *psp == expected) << "the PSP reads other bytes";
         }
+        // The file inspection the program offers comes to the same verdict.
+        const ToolRun info = RunTool(ToolPath("crc32"), {"--info", packed});
+        EXPECT_NE(info.output.find(misread ? "plays on a PSP: no" : "plays on a PSP: yes"),
+                  std::string::npos)
+            << info.output;
         if (tool == "daxcr" && !c.ncAreas) {
             EXPECT_EQ(DaxNcAreas(file), 0u);
         }
