@@ -134,8 +134,9 @@ class PspReader {
             case Kind::kDax: {
                 const std::uint64_t frames = Blocks();
                 const std::uint64_t start = Le32(0x20 + n * 4);
-                const std::uint64_t size = n + 1 < frames ? Le32(0x20 + (n + 1) * 4) - start
-                                                          : std::min<std::uint64_t>(9216, file_.size() - start);
+                const std::uint64_t size =
+                    n + 1 < frames ? Le32(0x20 + (n + 1) * 4) - start
+                                   : std::min<std::uint64_t>(9216, file_.size() - start);
                 constexpr std::uint64_t kSkipped = 2;
                 if (dax_version_ == 1 && size == block_) {
                     return Bytes(start + kSkipped, block_);
@@ -187,9 +188,9 @@ class PspReader {
         }
         std::string out(block_, '\0');
         lzo_uint produced = out.size();
-        const int result = lzo1x_decompress_safe(
-            reinterpret_cast<const unsigned char*>(in.data()), in.size(),
-            reinterpret_cast<unsigned char*>(out.data()), &produced, nullptr);
+        const int result =
+            lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(in.data()), in.size(),
+                                  reinterpret_cast<unsigned char*>(out.data()), &produced, nullptr);
         if (result != LZO_E_OK && result != LZO_E_INPUT_NOT_CONSUMED) {
             return std::nullopt;
         }
