@@ -510,7 +510,8 @@ bool SingleJobPage::FinishConversion(int64_t endTime) {
     SetLabel(page_.remaining, CatalogueText(Msg::kVerifying));
     check_ = std::make_unique<BackgroundVerification>(
         *this,
-        VerificationOrder{job_->inputPath, job_->outputPath, job_->formatCode, job_->direction},
+        VerificationOrder{job_->inputPath, job_->outputPath, job_->formatCode, job_->direction,
+                          job_->scanReport},
         [this, endTime](const VerificationResult& result) {
             check_.reset();
             CompleteConversion(endTime, &result);

@@ -284,7 +284,8 @@ void BatchRun::HandleEnd(std::size_t index) {
         // the batch's end waits for the task.
         checks_[index] = std::make_unique<BackgroundVerification>(
             checkContext_,
-            VerificationOrder{task.inputPath, task.outputPath, job.formatCode, task.direction},
+            VerificationOrder{task.inputPath, task.outputPath, job.formatCode, task.direction,
+                              job.scanReport},
             [this, index, facts, decision, written](const VerificationResult& result) {
                 const auto done = checks_.extract(index);
                 FinishEnd(index, facts, decision, written, &result);

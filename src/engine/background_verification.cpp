@@ -9,7 +9,7 @@ BackgroundVerification::BackgroundVerification(QObject& context, VerificationOrd
     thread_ = std::thread([this, &context, order = std::move(order), done = std::move(done),
                            wanted = wanted_]() mutable {
         VerificationResult result = VerifyConversion(order.input, order.output, order.formatCode,
-                                                     order.direction, &cancel_);
+                                                     order.direction, &cancel_, order.scanReport);
         // Queued to the context: dropped by Qt if the context is destroyed
         // before it runs, and by `wanted` if this object is.
         QMetaObject::invokeMethod(

@@ -27,6 +27,8 @@ struct VerificationOrder {
     std::string output;
     int formatCode = 0;
     int direction = 0;
+    // Skelda's scan report of a compression (what it left out as zeros).
+    std::string scanReport;
 };
 
 class BackgroundVerification {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/formats.h"
+#include "engine/lost_sectors.h"
 #include "platform/file_info.h"
 #include "platform/process.h"
 #include "platform/program_paths.h"
@@ -33,7 +34,9 @@ struct CrcRun {
     std::string startError;
 };
 
-CrcRun StartCrc(const std::string& tool, const std::string& path, bool decoded) {
+// `zeroed`: sector ranges the plain file is read with as zeros.
+CrcRun StartCrc(const std::string& tool, const std::string& path, bool decoded,
+                const std::string& zeroed = {}) {
     CrcRun run;
     std::optional<PipeEnds> pipe = MakePipe();
     if (!pipe) {
@@ -43,6 +46,9 @@ CrcRun StartCrc(const std::string& tool, const std::string& path, bool decoded) 
     std::vector<std::string> argv = {tool};
     if (decoded) {
         argv.emplace_back("--decoded");
+    } else if (!zeroed.empty()) {
+        argv.emplace_back("--zeroed");
+        argv.push_back(zeroed);
     }
     argv.push_back(path);
     SpawnOptions options;
@@ -136,21 +142,29 @@ std::string CrcText(std::uint32_t crc) {
 }
 
 VerificationResult VerifyConversion(const std::string& input, const std::string& output,
-                                    int formatCode, int direction,
-                                    const std::atomic<bool>* cancel) {
+                                    int formatCode, int direction, const std::atomic<bool>* cancel,
+                                    const std::string& scanReport) {
     VerificationResult result;
     if (!CanVerify(formatCode)) {
         result.reason = "no check for this kind of file";
         return result;
     }
-    const std::string tool = FindIgnoringCase(ToolFolder(), "crc32");
     const bool compressing = direction == kDirectionCompress;
+    // Only a compression leaves sectors out; decompressing gives back what
+    // the container holds.
+    const LostSectors lost = compressing ? LostSectorsOf(scanReport) : LostSectors{};
+    if (!lost.problem.empty()) {
+        result.reason = lost.problem;
+        return result;
+    }
+    result.lostAreasZeroed = !lost.ranges.empty();
+    const std::string tool = FindIgnoringCase(ToolFolder(), "crc32");
     // The output is read as the disk holds it, not as the tool left it in
     // memory: a write the disk lost must fail the check.
     DropCachedData(output);
     // Both at once: the plain side streams from the disk while the decoder
     // keeps the cores busy.
-    std::array<CrcRun, 2> runs = {StartCrc(tool, input, !compressing),
+    std::array<CrcRun, 2> runs = {StartCrc(tool, input, !compressing, lost.ranges),
                                   StartCrc(tool, output, compressing)};
     bool cancelled = false;
     while (runs[0].open || runs[1].open) {

@@ -32,6 +32,9 @@ struct VerificationResult {
     // kUnreadable: the tool's own line ("Cannot decode ...: damaged CSO file ..."),
     // or why it could not run.
     std::string reason;
+    // The input's side was read with the sectors a lossy compression left
+    // out as zeros (`inputCrc` is of that image).
+    bool lostAreasZeroed = false;
 };
 
 // CSO, DAX and JSO conversions, both ways. An archive's extraction is not
@@ -41,10 +44,14 @@ bool CanVerify(int formatCode);
 // Compression: the input is the ISO, the output the container; decompression
 // the other way round. `cancel`, when set during the check, ends its tools at
 // once (the verdict is then kUnreadable). Runs "third party/crc32" beside
-// the program, twice at the same time.
+// the program, twice at the same time. `scanReport` is Skelda's report of
+// the compression (lost_sectors.h): the sectors it left out count as zeros
+// on the input's side, and a report that does not list them all leaves the
+// output unverified.
 VerificationResult VerifyConversion(const std::string& input, const std::string& output,
                                     int formatCode, int direction,
-                                    const std::atomic<bool>* cancel = nullptr);
+                                    const std::atomic<bool>* cancel = nullptr,
+                                    const std::string& scanReport = {});
 
 // "1A2B3C4D": eight upper-case hexadecimal digits, as the crc32 tool prints.
 std::string CrcText(std::uint32_t crc);

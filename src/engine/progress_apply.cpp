@@ -164,6 +164,9 @@ DisplayChanges ProcessOutput(tache& job, RunnerProgress& progress, std::string_v
     std::optional<std::string> report;
     if (outcome == ParseOutcome::kScanEnd) {
         report = TakeScanReport(job.jobNumber, scanFolder);
+        if (report) {
+            job.scanReport = *report;
+        }
     }
     DisplayChanges changes = ApplyOutcome(outcome, progress, job, now, report);
     changes.outcome = outcome;

@@ -73,6 +73,10 @@ class tache {
     int32_t inputSizeMiB = 0;
     bool keepLog = false;
     std::vector<std::string> archiveEntries;
+    // Skelda's scan report, once its scan has ended (written by the runner,
+    // read after its end): it lists the sectors a lossy compression left as
+    // zeros, which the check of the output needs.
+    std::string scanReport;
     int32_t outputCapacity = 4096;
     int32_t jobNumber;
     int32_t outputLength = 0;

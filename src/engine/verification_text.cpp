@@ -11,7 +11,9 @@ std::string VerificationSummary(const VerificationResult& result) {
     const std::string out = CrcText(result.outputCrc);
     switch (result.verdict) {
         case Verdict::kVerified:
-            return ReplaceAll(CatalogueText(Msg::kVerified), "%s", in + " = " + out);
+            return ReplaceAll(
+                CatalogueText(result.lostAreasZeroed ? Msg::kVerifiedLostAreas : Msg::kVerified),
+                "%s", in + " = " + out);
         case Verdict::kMismatch:
             return ReplaceAll(CatalogueText(Msg::kVerifyMismatch), "%s", in + " \u2260 " + out);
         case Verdict::kUnreadable:

@@ -37,6 +37,8 @@ inline constexpr int kVerifyFailed = 383;        // could not be read back
 inline constexpr int kInputKept = 384;           // a deletion held back by the check
 inline constexpr int kVerifying = 385;           // while the check runs
 inline constexpr int kNotVerifiedCell = 386;     // " Not verified ", a batch grid cell
+// %s as kVerified: the input read with the lost areas as zeros
+inline constexpr int kVerifiedLostAreas = 314;
 
 // Progress of a running job
 inline constexpr int kRemainingTime = 17;  // + the duration

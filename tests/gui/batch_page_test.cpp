@@ -340,6 +340,22 @@ TEST_F(BatchPageTest, AnInputGoesOnlyOnceItsOutputHasBeenReadBack) {
     EXPECT_EQ(SummaryLine(0), " : 1 / 1");
 }
 
+TEST_F(BatchPageTest, ALossySkeldaTaskIsCheckedForWhatItPromisesAndItsInputGoes) {
+    Controls().options.skelda->setChecked(true);
+    Controls().options.skeldaVideo.notWritten->setChecked(true);
+    Tick(Controls().options.confirmDelete, false);
+    const std::string input = Image("in/game.iso");
+    List().Append({input});
+    Tick(Page().deleteInputs, true);
+    Page().after->setCurrentIndex(kAfterScreenSaver);
+    RunBatch();
+    EXPECT_FALSE(fs::exists(input));
+    EXPECT_NE(Cell(1, 3), CatalogueText(Msg::kNotVerifiedCell)) << Cell(1, 1);
+    EXPECT_EQ(SummaryLine(0), " : 1 / 1");
+    EXPECT_NE(std::find(system_.calls.begin(), system_.calls.end(), "screensaver on"),
+              system_.calls.end());
+}
+
 TEST_F(BatchPageTest, ClashingOutputsAndUnusablePathsAreRefusedWithTheirReason) {
     const std::string a = Image("a/x.iso");
     const std::string b = Image("b/x.iso", 2);

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -207,6 +209,31 @@ TEST_F(VerifiedConversionTest, AnOutputThatIsNotTheInputsImageKeepsTheInputAndFa
     Decompress(cso, data_.File("back.iso"));
     EXPECT_TRUE(fs::exists(cso));
     EXPECT_EQ(CheckValue(1), "   " + CatalogueText(Msg::kInputKept));
+}
+
+TEST_F(VerifiedConversionTest, ALossySkeldaCompressionIsCheckedForWhatItPromises) {
+    // Videos not written: the output holds the image with their sectors zeroed.
+    Controls().options.skelda->setChecked(true);
+    Controls().options.skeldaVideo.notWritten->setChecked(true);
+    const IsoImage image = SmallImage("game.iso");
+    std::string promised = ReadFile(image.path);
+    const IsoPlacedFile& video = image.File("PSP_GAME/USRDIR/MOVIE/OP.PMF");
+    std::fill_n(promised.begin() + std::ptrdiff_t{video.first_sector} * 2048,
+                std::ptrdiff_t{video.sector_count} * 2048, '\0');
+    const std::string crc = CrcText(static_cast<std::uint32_t>(crc32(
+        0, reinterpret_cast<const Bytef*>(promised.data()), static_cast<uInt>(promised.size()))));
+    Controls().compression.job.deleteInput->setChecked(true);
+    Controls().compression.job.after->setCurrentIndex(1);  // the screen saver
+    system_.calls.clear();
+    Compress(image.path, data_.File("game.cso"), 0);
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+    EXPECT_EQ(CheckValue(),
+              " : " + ReplaceAll(CatalogueText(Msg::kVerifiedLostAreas), "%s", crc + " = " + crc))
+        << resultValues;
+    EXPECT_FALSE(fs::exists(image.path)) << "what was promised was written: the input goes";
+    EXPECT_NE(std::find(system_.calls.begin(), system_.calls.end(), "screensaver on"),
+              system_.calls.end())
+        << "and the completion action follows";
 }
 
 TEST_F(VerifiedConversionTest, AnOutputThatCannotBeReadBackKeepsTheInputWithTheReason) {

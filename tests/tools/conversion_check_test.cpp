@@ -3,6 +3,7 @@
 #include "engine/conversion_check.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include "engine/background_verification.h"
 #include "engine/formats.h"
 #include "platform/program_paths.h"
+#include "support/iso_image.h"
+#include "support/temp_dir.h"
 
 namespace ostrel::test {
 namespace {
@@ -148,6 +151,66 @@ TEST_F(ConversionCheckTest, OnlyContainersCanBeVerified) {
     EXPECT_EQ(CrcText(0x1Au), "0000001A");
 }
 
+// "Do not write" areas: the output can never equal the input, only the input
+// with the sectors the scan report lists as zeros.
+TEST_F(ConversionCheckTest, ALossyCompressionIsCheckedAgainstItsScanReport) {
+    const IsoImage disc = WriteIsoImage(dir_.File("disc.iso"), PspDiscEntries());
+    const std::string cso = dir_.File("disc.cso");
+    ToolRunOptions options;
+    const std::string folder = dir_.path();
+    options.beforeExec = [folder] { return ::chdir(folder.c_str()) == 0; };
+    const ToolRun run = RunTool(
+        ToolPath("skelda"),
+        {"-com", "-logoutput7.out", "-l9", "-t99", "-rm_vid", "-rm_aud", disc.path, cso}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string report = ReadFile(dir_.File("output7.out"));
+    ASSERT_NE(report.find("\nLost sectors: "), std::string::npos) << report;
+
+    std::string expected = ReadFile(disc.path);
+    for (const IsoPlacedFile& file : disc.files) {
+        const std::string extension = file.path.substr(file.path.rfind('.') + 1);
+        if (extension != "PMF" && extension != "MPS" && extension != "AT3" && extension != "VAG" &&
+            extension != "OMG") {
+            continue;  // neither a video nor a sound
+        }
+        std::fill_n(expected.begin() + std::ptrdiff_t{file.first_sector} * 2048,
+                    std::ptrdiff_t{file.sector_count} * 2048, '\0');
+    }
+    const VerificationResult lossy =
+        VerifyConversion(disc.path, cso, kFormatCso, kDirectionCompress, nullptr, report);
+    EXPECT_EQ(lossy.verdict, Verdict::kVerified) << lossy.reason;
+    EXPECT_TRUE(lossy.lostAreasZeroed);
+    EXPECT_EQ(lossy.inputCrc, CrcOf(expected));
+
+    // Without its report, or with one that names other sectors or not all of
+    // them, the output is not taken for the input's image.
+    const std::string head = report.substr(0, report.find("Lost sectors: "));
+    const std::uint64_t lost = std::stoull(report.substr(report.find("lost areas: ") + 12));
+    const std::string elsewhere = head + "Lost sectors: 16-" + std::to_string(16 + lost - 1) + "\n";
+    const struct {
+        const char* name;
+        std::string report;
+        Verdict verdict;
+    } cases[] = {
+        {"no report", "", Verdict::kMismatch},
+        {"other sectors", elsewhere, Verdict::kMismatch},
+        {"not listed", head + "Lost sectors: more than 4096 ranges, not listed\n",
+         Verdict::kUnreadable},
+        {"no list", head, Verdict::kUnreadable},
+    };
+    for (const auto& c : cases) {
+        const VerificationResult r =
+            VerifyConversion(disc.path, cso, kFormatCso, kDirectionCompress, nullptr, c.report);
+        EXPECT_EQ(r.verdict, c.verdict) << c.name << ": " << r.reason;
+    }
+    // Decompressed, it gives back what it holds: the report plays no part.
+    const std::string back = dir_.File("back.iso");
+    ASSERT_EQ(RunTool(ToolPath("skelda"), {"-dec", "-l9", cso, back}).exitCode, 0);
+    EXPECT_EQ(
+        VerifyConversion(cso, back, kFormatCso, kDirectionDecompress, nullptr, report).verdict,
+        Verdict::kVerified);
+}
+
 TEST_F(ConversionCheckTest, AStoppedCheckEndsAtOnceUnverified) {
     const std::string cso = Compress(kFormatCso, iso_, "game.cso");
     const std::atomic<bool> stop{true};
@@ -162,7 +225,7 @@ TEST_F(ConversionCheckTest, TheBackgroundCheckAnswersOnTheCallersThreadOrNotAtAl
     bool onCallersThread = false;
     std::unique_ptr<BackgroundVerification> check;
     check = std::make_unique<BackgroundVerification>(
-        context, VerificationOrder{iso_, cso, kFormatCso, kDirectionCompress},
+        context, VerificationOrder{iso_, cso, kFormatCso, kDirectionCompress, {}},
         [&](const VerificationResult& r) {
             answer = r;
             onCallersThread = QThread::currentThread() == context.thread();
@@ -181,7 +244,7 @@ TEST_F(ConversionCheckTest, TheBackgroundCheckAnswersOnTheCallersThreadOrNotAtAl
     // Let go before it answers: its answer never comes.
     bool answered = false;
     auto dropped = std::make_unique<BackgroundVerification>(
-        context, VerificationOrder{iso_, cso, kFormatCso, kDirectionCompress},
+        context, VerificationOrder{iso_, cso, kFormatCso, kDirectionCompress, {}},
         [&](const VerificationResult&) { answered = true; });
     dropped.reset();
     QCoreApplication::processEvents();

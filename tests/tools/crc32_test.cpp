@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -75,7 +76,56 @@ TEST(Crc32Tool, AFileThatCannotBeReadGivesAClearLine) {
     EXPECT_EQ(usage.exitCode, 2);
     EXPECT_EQ(usage.output,
               "Usage: crc32 FILE [KEY]\n       crc32 --decoded FILE\n"
-              "       crc32 --info [--json] FILE\n       crc32 --check [--json] FILE\n");
+              "       crc32 --info [--json] FILE\n       crc32 --check [--json] FILE\n"
+              "       crc32 --zeroed RANGES FILE\n");
+}
+
+// What a conversion that did not write some sectors must decode to: the
+// file with those sectors as zeros.
+TEST(Crc32Tool, ZeroedSectorsCountAsZerosWhereverTheyLie) {
+    const TempDir temp;
+    // Over two of the tool's 4 MiB reads, ending inside a sector.
+    std::string image(9 * 1024 * 1024 + 700, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        image[i] = static_cast<char>((i * 7919) >> 3 | 1);
+    }
+    const std::string file = temp.Write("game.iso", image);
+    const std::uint64_t read = 4 * 1024 * 1024 / 2048;  // sectors per read
+    const std::uint64_t lastSector = image.size() / 2048;
+    const struct {
+        std::string ranges;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> zeroed;
+    } cases[] = {
+        {"0-0", {{0, 0}}},
+        {"3-5,9-9", {{3, 5}, {9, 9}}},
+        // Across a read's end, and one range over two reads' ends.
+        {std::to_string(read - 2) + "-" + std::to_string(read + 1), {{read - 2, read + 1}}},
+        {"10-" + std::to_string(2 * read + 3), {{10, 2 * read + 3}}},
+        // The short last sector, and sectors past the end (ignored).
+        {std::to_string(lastSector) + "-" + std::to_string(lastSector + 50),
+         {{lastSector, lastSector}}},
+    };
+    for (const auto& c : cases) {
+        std::string expected = image;
+        for (const auto& [first, last] : c.zeroed) {
+            const std::size_t from = first * 2048;
+            const std::size_t to = std::min<std::size_t>((last + 1) * 2048, expected.size());
+            std::fill(expected.begin() + static_cast<std::ptrdiff_t>(from),
+                      expected.begin() + static_cast<std::ptrdiff_t>(to), '\0');
+        }
+        const ToolRun run = RunTool(kCrc32, {"--zeroed", c.ranges, file});
+        EXPECT_EQ(run.exitCode, 0) << c.ranges << ": " << run.output;
+        EXPECT_EQ(run.output, Hex(crc32(0, reinterpret_cast<const Bytef*>(expected.data()),
+                                        static_cast<uInt>(expected.size()))))
+            << c.ranges;
+    }
+    // Ranges that are not ascending, apart and whole are refused.
+    for (const char* bad : {"", "5", "5-3", "3-5,5-7", "3-5,6-7", "7-9,1-2", "1-2,", "-1-2", "1-2x",
+                            "99999999999999999999-1"}) {
+        const ToolRun run = RunTool(kCrc32, {"--zeroed", bad, file});
+        EXPECT_EQ(run.exitCode, 2) << bad;
+        EXPECT_EQ(run.output, std::string("Bad sector ranges: ") + bad + "\n");
+    }
 }
 
 // The image a container holds, read back through our decoders: the check the

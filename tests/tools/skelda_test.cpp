@@ -351,6 +351,7 @@ TEST_F(SkeldaTest, ReportListsTheConcernedFiles) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::string expected = "Scan: 14 files on the image, 5 in the chosen areas\n";
     std::uint64_t nc = 0, lost = 0;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> zeroed;  // first and last sector
     // In the order of the tree: here, the order of the paths.
     auto files = image.files;
     std::sort(files.begin(), files.end(),
@@ -361,6 +362,9 @@ TEST_F(SkeldaTest, ReportListsTheConcernedFiles) {
         if (!video && !audio)
             continue;
         (video ? nc : lost) += f.sector_count;
+        if (audio) {
+            zeroed.emplace_back(f.first_sector, f.first_sector + f.sector_count - 1);
+        }
         expected += f.path + ": " + (video ? "video" : "audio") + ", " + std::to_string(f.size) +
                     " bytes, first sector " + std::to_string(f.first_sector) + ", " +
                     std::to_string(f.sector_count) + " sectors, " +
@@ -369,6 +373,18 @@ TEST_F(SkeldaTest, ReportListsTheConcernedFiles) {
     expected += "NC areas: " + std::to_string(nc) +
                 " sectors not compressed; lost areas: " + std::to_string(lost) +
                 " sectors not written\n";
+    // The sectors written as zeros, exactly, in runs: what the program checks
+    // the output against.
+    std::sort(zeroed.begin(), zeroed.end());
+    std::string runs;
+    for (std::size_t i = 0; i < zeroed.size(); ++i) {
+        auto [first, last] = zeroed[i];
+        while (i + 1 < zeroed.size() && zeroed[i + 1].first == last + 1) {
+            last = zeroed[++i].second;
+        }
+        runs += (runs.empty() ? "" : ",") + std::to_string(first) + "-" + std::to_string(last);
+    }
+    expected += "Lost sectors: " + runs + "\n";
     EXPECT_EQ(test::ReadFile(Path("output123.out")), expected);
 }
 

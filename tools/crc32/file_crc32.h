@@ -1,7 +1,13 @@
-// The CRC-32 of a whole file, read in large pieces.
+// The CRC-32 of a whole file, read in large pieces; optionally with some of
+// its 2048-byte sectors read as zeros (what a lossy conversion promises to
+// give back).
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 namespace ostrel::tools {
 
@@ -11,6 +17,18 @@ struct Crc32Result {
     int error = 0;  // errno when !ok
 };
 
-Crc32Result FileCrc32(const char* path);
+// Sectors `first` to `last`, both included.
+struct SectorRange {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+};
+
+// "120-149,300-301": ascending, apart from each other, at least one range.
+// Nothing for any other text.
+std::optional<std::vector<SectorRange>> ParseSectorRanges(std::string_view text);
+
+// `zeroed`, as ParseSectorRanges gives them, count as zeros; sectors past
+// the file's end are ignored.
+Crc32Result FileCrc32(const char* path, std::span<const SectorRange> zeroed = {});
 
 }  // namespace ostrel::tools

@@ -10,13 +10,18 @@
 // Exit 0 when the file was read whole, 1 when it is damaged or unreadable.
 // crc32 --check [--json] FILE: every block decoded on every core, every
 // fault named with its block, the image's CRC-32; exit 0 only when intact.
+// crc32 --zeroed RANGES FILE: the file's CRC-32 with the 2048-byte sectors
+// of RANGES ("120-149,300-301") read as zeros: what a conversion that did
+// not write those sectors must decode to.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codec/codec_error.h"
 #include "codec/container_check.h"
@@ -34,7 +39,8 @@ constexpr const char* kUsage =
     "Usage: crc32 FILE [KEY]\n"
     "       crc32 --decoded FILE\n"
     "       crc32 --info [--json] FILE\n"
-    "       crc32 --check [--json] FILE\n";
+    "       crc32 --check [--json] FILE\n"
+    "       crc32 --zeroed RANGES FILE\n";
 
 int PrintCrc(std::uint32_t crc) {
     std::printf("%08X\n", static_cast<unsigned>(crc));
@@ -117,14 +123,23 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (argc < 2 || argc > 3) {
+    std::optional<std::vector<ostrel::tools::SectorRange>> zeroed;
+    if (argc == 4 && std::string_view(argv[1]) == "--zeroed") {
+        zeroed = ostrel::tools::ParseSectorRanges(argv[2]);
+        if (!zeroed) {
+            std::fprintf(stderr, "Bad sector ranges: %s\n", argv[2]);
+            return 2;
+        }
+    } else if (argc < 2 || argc > 3) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const ostrel::tools::Crc32Result result = ostrel::tools::FileCrc32(argv[1]);
+    const char* path = zeroed ? argv[3] : argv[1];
+    const ostrel::tools::Crc32Result result =
+        zeroed ? ostrel::tools::FileCrc32(path, *zeroed) : ostrel::tools::FileCrc32(path);
     if (!result.ok) {
         // The reason first: the program shows this line in a narrow link.
-        std::fprintf(stderr, "%s: %s\n", std::strerror(result.error), argv[1]);
+        std::fprintf(stderr, "%s: %s\n", std::strerror(result.error), path);
         return 1;
     }
     return PrintCrc(result.crc);

@@ -40,6 +40,29 @@ bool SameFile(const struct stat& a, const std::string& path) {
     return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// "Lost sectors: " and the runs of sectors written as zeros.
+std::string LostSectorsLine(const AreaPlan& plan) {
+    std::string ranges;
+    std::size_t count = 0;
+    for (std::size_t s = 0; s < plan.sectors.size(); ++s) {
+        if (plan.sectors[s] != AreaChoice::kNotWritten) {
+            continue;
+        }
+        std::size_t last = s;
+        while (last + 1 < plan.sectors.size() &&
+               plan.sectors[last + 1] == AreaChoice::kNotWritten) {
+            ++last;
+        }
+        if (++count > kMaxLostRanges) {
+            return "Lost sectors: more than " + std::to_string(kMaxLostRanges) +
+                   " ranges, not listed\n";
+        }
+        ranges += (ranges.empty() ? "" : ",") + std::to_string(s) + "-" + std::to_string(last);
+        s = last;
+    }
+    return "Lost sectors: " + ranges + "\n";
+}
+
 }  // namespace
 
 std::string FormatScanReport(const AreaPlan& plan, const codec::IsoListing& listing) {
@@ -61,6 +84,9 @@ std::string FormatScanReport(const AreaPlan& plan, const codec::IsoListing& list
     text += "NC areas: " + std::to_string(plan.not_compressed_sectors) +
             " sectors not compressed; lost areas: " + std::to_string(plan.not_written_sectors) +
             " sectors not written\n";
+    if (plan.not_written_sectors > 0) {
+        text += LostSectorsLine(plan);
+    }
     return text;
 }
 

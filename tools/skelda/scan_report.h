@@ -15,6 +15,11 @@ namespace ostrel::skelda {
 // so that a hostile tree cannot make the report huge: a few MB at most.
 inline constexpr std::size_t kMaxReportedFiles = 10000;
 inline constexpr std::size_t kMaxShownPath = 255;
+// The sectors written as zeros are listed exactly, as ranges of first and
+// last sector ("Lost sectors: 120-149,300-301"), for the program to check
+// the output against; past this many ranges the line says they are not
+// listed (the program then cannot check it and keeps the input).
+inline constexpr std::size_t kMaxLostRanges = 4096;
 
 std::string FormatScanReport(const AreaPlan& plan, const codec::IsoListing& listing);
 

@@ -317,6 +317,7 @@ const CatalogueEntry kTexts[] = {
      "Deseja substituí-lo?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Ignorada "},
+    {314, "verificado, áreas perdidas como zeros (CRC32 %s)"},
     {330, "Falhou, código "},
     {331, " Falhou "},
     {332, "Sem saída"},

@@ -300,6 +300,7 @@ const CatalogueEntry kTexts[] = {
     {312, "Er staat al een bestand met die naam in de PSP-map:\n%s\nWilt u het vervangen?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Overgeslagen "},
+    {314, "gecontroleerd, verloren gebieden als nullen (CRC32 %s)"},
     {330, "Mislukt, code "},
     {331, " Mislukt "},
     {332, "Geen uitvoer"},

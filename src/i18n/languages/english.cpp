@@ -294,6 +294,7 @@ const CatalogueEntry kTexts[] = {
     {312, "A file of that name is already in the PSP folder:\n%s\nDo you want to replace it?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Skipped "},
+    {314, "verified, lost areas as zeros (CRC32 %s)"},
     {330, "Failed, code "},
     {331, " Failed "},
     {332, "No output"},

@@ -300,6 +300,7 @@ const CatalogueEntry kTexts[] = {
     {312, "PSP-kansiossa on jo samanniminen tiedosto:\n%s\nHaluatko korvata sen?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Ohitettu "},
+    {314, "tarkistettu, menetetyt alueet nollina (CRC32 %s)"},
     {330, "Epäonnistui, koodi "},
     {331, " Epäonnistui "},
     {332, "Ei kohdetiedostoa"},

@@ -317,6 +317,7 @@ const CatalogueEntry kTexts[] = {
      "Voulez-vous le remplacer ?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Ignorée "},
+    {314, "vérifié, zones perdues comme des zéros (CRC32 %s)"},
     {330, "Échec, code "},
     {331, " Échec "},
     {332, "Aucune sortie"},

@@ -313,6 +313,7 @@ const CatalogueEntry kTexts[] = {
      "Möchten Sie sie ersetzen?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Übersprungen "},
+    {314, "geprüft, verlorene Bereiche als Nullen (CRC32 %s)"},
     {330, "Fehler, Code "},
     {331, " Fehler "},
     {332, "Keine Ausgabe"},

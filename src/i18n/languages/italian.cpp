@@ -315,6 +315,7 @@ const CatalogueEntry kTexts[] = {
      "Vuoi sostituirlo?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Saltata "},
+    {314, "verificato, aree perse come zeri (CRC32 %s)"},
     {330, "Errore, codice "},
     {331, " Errore "},
     {332, "Nessuna destinazione"},

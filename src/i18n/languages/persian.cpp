@@ -359,6 +359,9 @@ const CatalogueEntry kTexts[] = {
      "می‌خواهید آن را جایگزین کنید؟\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " صرف‌نظر شد "},
+    {314,
+     "بررسی شد، ناحیه‌های از دست رفته به‌صورت صفر (CRC32 "
+     "%s)"},
     {330, "ناموفق، کد "},
     {331, " ناموفق "},
     {332, "بدون خروجی"},

@@ -297,6 +297,7 @@ const CatalogueEntry kTexts[] = {
     {312, "W folderze PSP jest już plik o tej nazwie:\n%s\nCzy chcesz go zastąpić?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Pominięte "},
+    {314, "zweryfikowano, obszary utracone jako zera (CRC32 %s)"},
     {330, "Błąd, kod "},
     {331, " Błąd "},
     {332, "Brak wyniku"},

@@ -314,6 +314,7 @@ const CatalogueEntry kTexts[] = {
     {312, "U fascikli na PSP-u već postoji datoteka tog imena:\n%s\nŽelite li da je zamenite?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Preskočeno "},
+    {314, "provereno, izgubljene oblasti kao nule (CRC32 %s)"},
     {330, "Greška, kod "},
     {331, " Greška "},
     {332, "Nema izlaza"},

@@ -315,6 +315,7 @@ const CatalogueEntry kTexts[] = {
      "¿Desea reemplazarlo?\n"},
     // The batch grid's texts for a task that failed or was refused.
     {313, " Omitida "},
+    {314, "verificado, zonas perdidas como ceros (CRC32 %s)"},
     {330, "Error, código "},
     {331, " Error "},
     {332, "Sin salida"},
