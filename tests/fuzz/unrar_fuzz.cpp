@@ -52,6 +52,13 @@ std::string FirstFileEntry(const std::string& archive) {
 
 }  // namespace
 
+// libarchive takes sizes from damaged headers (up to SIZE_MAX - 2) and copes
+// with a null answer, as the shipped tool sees it; AddressSanitizer would
+// otherwise end the run at the first such request instead of fuzzing on.
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string archive = fuzz::WriteFile("in.rar", data, size);
     const std::string destination = fuzz::PathOf("out");
