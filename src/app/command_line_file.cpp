@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "app/main_window.h"
 #include "engine/file_argument.h"
+#include "i18n/widgets/U_langue.h"
 #include "platform/program_paths.h"
 
 namespace ostrel {
@@ -18,7 +20,8 @@ constexpr const char* kApplicationId = "org.ostrel.Ostrel";
 
 }  // namespace
 
-void OpenCommandLineFile(const QStringList& arguments, MainFormControls& controls) {
+void OpenCommandLineFile(const QStringList& arguments, Shell& shell) {
+    MainFormControls& controls = shell.F_MainForm->Controls();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument.isEmpty() || argument.startsWith('-')) {
@@ -30,8 +33,10 @@ void OpenCommandLineFile(const QStringList& arguments, MainFormControls& control
                                 ArgumentPage::kDecompression;
         JobPageControls& page = decompress ? controls.decompression.job : controls.compression.job;
         page.input.edit->setText(path);
-        controls.pages->setCurrentIndex(
-            static_cast<int>(decompress ? MainPage::kDecompression : MainPage::kCompression));
+        const auto shown =
+            static_cast<int>(decompress ? MainPage::kDecompression : MainPage::kCompression);
+        controls.pages->setCurrentIndex(shown);
+        shell.F_Langue->SetPageOnConfirm(shown);
         return;
     }
 }

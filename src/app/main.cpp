@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/application_setup.h"
@@ -12,9 +13,13 @@
 
 int main(int argc, char** argv) {
     // Qt would abort with a core dump where no window can be opened.
-    if (const std::optional<std::string> reason = ostrel::NoDisplayReason()) {
-        std::fprintf(stderr, "%s\n", reason->c_str());
+    const ostrel::DisplayDecision display = ostrel::DecideDisplay();
+    if (display.reason) {
+        std::fprintf(stderr, "%s\n", display.reason->c_str());
         return 1;
+    }
+    if (!display.platform.empty()) {
+        ::setenv("QT_QPA_PLATFORM", display.platform.c_str(), 1);
     }
     QApplication app(argc, argv);
     ostrel::SetUpApplication();
@@ -27,7 +32,7 @@ int main(int argc, char** argv) {
             ostrel::StartShell(ostrel::SystemReminderSources());
         dialogs.SetMainWindow(shell->F_MainForm.get());
         dialogs.SetSkin(shell->F_Skin.get());
-        ostrel::OpenCommandLineFile(QCoreApplication::arguments(), shell->F_MainForm->Controls());
+        ostrel::OpenCommandLineFile(QCoreApplication::arguments(), *shell);
         code = ostrel::RunShell(*shell);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, "Ostrel", QString::fromLocal8Bit(error.what()));

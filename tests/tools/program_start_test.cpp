@@ -18,16 +18,33 @@ namespace {
 const std::string kProgram = std::string(OSTREL_TEST_BIN_DIR) + "/ostrel";
 const std::string kTitleProbe = std::string(OSTREL_TEST_HELPERS_DIR) + "/title-probe";
 
-TEST(ProgramStartTest, WithoutADisplayItSaysSoInOneLineAndFails) {
+TEST(ProgramStartTest, WithoutADisplayThatAnswersItSaysSoInOneLineAndFails) {
     test::TempDir home;
-    test::ToolRunOptions options;
-    options.environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
-                           "HOME=" + home.path()};
-    const test::ToolRun run = test::RunTool(kProgram, {}, options);
-    EXPECT_EQ(run.signal, 0) << "no abort, no core dump";
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output,
-              *NoDisplayReason([](const char*) -> const char* { return nullptr; }) + "\n");
+    test::TempDir runtime;
+    const std::string nobodysDisplay = ":" + std::to_string(60000 + getpid() % 1000);
+    struct Case {
+        const char* what;
+        std::vector<std::string> set;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"nothing at all", {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"an X display nobody serves", {"DISPLAY=" + nobodysDisplay}, "does not answer"},
+        {"a Wayland display alone, nobody serving it",
+         {"WAYLAND_DISPLAY=wayland-9", "XDG_RUNTIME_DIR=" + runtime.path()},
+         "the Wayland display \"wayland-9\" does not answer"},
+    };
+    for (const Case& c : cases) {
+        test::ToolRunOptions options;
+        options.environment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR",
+                               "HOME=" + home.path()};
+        options.environment.insert(options.environment.end(), c.set.begin(), c.set.end());
+        const test::ToolRun run = test::RunTool(kProgram, {}, options);
+        EXPECT_EQ(run.signal, 0) << c.what << ": no abort, no core dump";
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.what << ": " << run.output;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << c.what << ": one line";
+    }
 }
 
 // An X server of the test's own, on a display number it picks itself.

@@ -142,7 +142,7 @@ void TF_Langue::Button1Click() {
         }
         mainForm_->setEnabled(true);
         if (pages_ != nullptr) {
-            pages_->setCurrentIndex(0);
+            pages_->setCurrentIndex(pageOnConfirm_);
         }
         mainForm_->raise();
         mainForm_->activateWindow();

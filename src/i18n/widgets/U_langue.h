@@ -31,6 +31,9 @@ class TF_Langue : public QDialog {
         pages_ = pages;
         languageSlot_ = languageSlot;
     }
+    // The page shown when confirmed instead of the first: that of a file
+    // given on the command line.
+    void SetPageOnConfirm(int page) { pageOnConfirm_ = page; }
 
     void Button1Click();
     void CB_Options_LangueChange(int index);
@@ -53,6 +56,7 @@ class TF_Langue : public QDialog {
     QWidget* mainForm_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QWidget* languageSlot_ = nullptr;
+    int pageOnConfirm_ = 0;
     QGroupBox* group_;
     QComboBox* language_;
     QCheckBox* askMe_;
