@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,6 +70,18 @@ void Shoot(QWidget& window, const QString& out, const QString& name) {
     if (!window.grab().save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     }
+}
+
+// The tool tip of `control` as the pointer over it shows it.
+void ShootToolTip(QWidget& control, const QString& out, const QString& name) {
+    QToolTip::showText(control.mapToGlobal(control.rect().center()), control.toolTip(), &control);
+    Settle();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            Shoot(*widget, out, name);
+        }
+    }
+    QToolTip::hideText();
 }
 
 void ShowAndShoot(QWidget* window, const QString& out, const QString& name) {
@@ -150,6 +163,9 @@ int main(int argc, char** argv) {
                 for (int sheet = 0; sheet < c.options.tabs->count(); ++sheet) {
                     c.options.tabs->setCurrentIndex(sheet);
                     Shoot(mainForm, out, tag + QString("-page%1-%2").arg(page).arg(sheet));
+                    if (c.options.tabs->currentWidget()->isAncestorOf(c.options.daxNc)) {
+                        ShootToolTip(*c.options.daxNc, out, tag + "-dax-nc-hint");
+                    }
                 }
             } else {
                 Shoot(mainForm, out, tag + QString("-page%1").arg(page));
@@ -173,6 +189,8 @@ int main(int argc, char** argv) {
         popups.ShowCompressorOptions(0);
         shootModal(shell->F_Pop2.get(), tag + "-pop2");
         popups.ShowToolUsage(1);
+        shootModal(shell->F_Pop2.get(), tag + "-pop2-dax");
+        popups.ShowToolUsage(2);
         std::printf("language %d done\n", language);
     }
     ostrel::SetDialogs(nullptr);
