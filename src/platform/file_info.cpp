@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/unique_fd.h"
@@ -30,6 +31,43 @@ std::string ResolvedPath(const std::string& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit) {
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    const UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > limit) {
+        return std::nullopt;
+    }
+    // Read to the end, which may come later than the size said (a file that
+    // grows), but never past the limit.
+    std::string content(limit + 1, '\0');
+    std::size_t length = 0;
+    while (length < content.size()) {
+        const ssize_t got = ::read(file.get(), content.data() + length, content.size() - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    if (length > limit) {
+        return std::nullopt;
+    }
+    content.resize(length);
+    return content;
+}
+
+bool IsSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
 
 bool FileExistsW(const std::string& path) {
     struct stat info {};

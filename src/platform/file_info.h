@@ -1,7 +1,9 @@
 // Quiet questions about files: none of them ever shows anything.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ostrel {
@@ -10,6 +12,16 @@ namespace ostrel {
 // folder / it is a folder. An empty path is neither.
 bool FileExistsW(const std::string& path);
 bool DirectoryExistsW(const std::string& path);
+
+// The whole content of a regular file of at most `limit` bytes (a symlink
+// leads to its target). Nothing for anything else: a FIFO, a device, a folder
+// or a larger file is never read, so it can neither block nor fill memory.
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit);
+
+// Something stands at the path (a symlink leads to its target) that is not a
+// regular file: a FIFO, a device, a socket or a folder. Such a file is never
+// replaced by one we write.
+bool IsSpecialFile(const std::string& path);
 
 // The file's size from its attributes, -1 when they cannot be read.
 int64_t GetFileSize64(const std::string& path);

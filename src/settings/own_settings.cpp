@@ -3,7 +3,9 @@
 #include <QSettings>
 #include <QString>
 
+#include "platform/file_info.h"
 #include "platform/program_paths.h"
+#include "settings/settings_lines.h"
 
 namespace ostrel {
 
@@ -22,14 +24,22 @@ std::string OwnSettingsPath() {
 }
 
 OwnSettings LoadOwnSettings(const std::string& path) {
-    const QSettings file(PathOf(path), QSettings::IniFormat);
     OwnSettings settings;
+    // Only a regular file of a sane size is read (Qt would block on a FIFO
+    // and read a device until memory runs out).
+    if (FileExistsW(path) && !settings_lines::ReadWholeFile(path)) {
+        return settings;
+    }
+    const QSettings file(PathOf(path), QSettings::IniFormat);
     settings.verifyCompression =
         file.value(kVerifyCompression, settings.verifyCompression).toBool();
     return settings;
 }
 
 bool SaveOwnSettings(const OwnSettings& settings, const std::string& path) {
+    if (IsSpecialFile(path)) {
+        return false;  // never replaced by our file
+    }
     QSettings file(PathOf(path), QSettings::IniFormat);
     file.setValue(kVerifyCompression, settings.verifyCompression);
     file.sync();

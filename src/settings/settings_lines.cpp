@@ -4,9 +4,8 @@
 #include <QSaveFile>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+
+#include "platform/file_info.h"
 
 namespace ostrel::settings_lines {
 
@@ -69,16 +68,7 @@ std::string LanguageLineText(int askFlag, int language, int rightToLeft,
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    return ReadSmallRegularFile(path, kLargestSettingsFile);
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view content) {
@@ -86,6 +76,9 @@ bool ReplaceFileContents(const std::string& path, std::string_view content) {
     // folder it cannot create files in, and keeps the old file's permissions.
     // Unbuffered, so that a write the disk cuts short shows in its count
     // here rather than going unnoticed in a flush.
+    if (IsSpecialFile(path)) {
+        return false;
+    }
     QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;

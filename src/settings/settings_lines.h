@@ -2,6 +2,7 @@
 // reader/writer and the first-line rewrites.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +34,17 @@ std::string_view UpToLineBreak(std::string_view text);
 std::string LanguageLineText(int askFlag, int language, int rightToLeft,
                              std::string_view skinEntry);
 
-// The whole file, or nothing when it cannot be read.
+// Far above any settings file the program writes.
+inline constexpr std::size_t kLargestSettingsFile = 1024 * 1024;
+
+// The whole file, or nothing when it cannot be read, is no regular file (a
+// FIFO would block the start, a device fill the memory) or is larger than
+// kLargestSettingsFile.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes `content` to a temporary file beside `path` and renames it over
-// `path`, so the old file stays whole if anything fails.
+// `path`, so the old file stays whole if anything fails. A special file at
+// `path` (a FIFO, a device, or a symlink to one) is never replaced: false.
 bool ReplaceFileContents(const std::string& path, std::string_view content);
 
 }  // namespace ostrel::settings_lines

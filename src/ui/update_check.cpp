@@ -10,6 +10,22 @@ namespace ostrel {
 namespace {
 
 constexpr std::size_t kMarkerLength = 13;  // "Version Curr " and "Version Beta "
+// Far above any real version; a page that gives more is cut to this, so the
+// result window keeps its size.
+constexpr std::size_t kLongestVersion = 32;
+
+// One line of at most kLongestVersion bytes, cut where a UTF-8 character begins.
+std::string Bounded(std::string_view version) {
+    version = version.substr(0, version.find_first_of("\r\n"));
+    if (version.size() > kLongestVersion) {
+        std::size_t end = kLongestVersion;
+        while (end > 0 && (static_cast<unsigned char>(version[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        version = version.substr(0, end);
+    }
+    return std::string(version);
+}
 
 // The text between `open` and the character before `close`.
 std::string Between(std::string_view page, std::string_view open, std::string_view close) {
@@ -58,7 +74,8 @@ int ComparePart(std::string_view a, std::string_view b) {
 }  // namespace
 
 SiteVersions ReadSiteVersions(std::string_view page) {
-    return {Between(page, "Version Curr ", "rruC"), Between(page, "Version Beta ", "ateB")};
+    return {Bounded(Between(page, "Version Curr ", "rruC")),
+            Bounded(Between(page, "Version Beta ", "ateB"))};
 }
 
 int CompareVersions(std::string_view a, std::string_view b) {

@@ -15,6 +15,7 @@ namespace ostrel {
 // page holds "Version Curr " + version + one character + "rruC" and
 // "Version Beta " + version + one character + "ateB"; a version whose
 // markers are missing (or out of order) is empty. Markers are case-sensitive.
+// A version is one line of at most 32 bytes: a longer one is cut.
 struct SiteVersions {
     std::string current;
     std::string beta;

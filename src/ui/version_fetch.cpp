@@ -5,6 +5,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 namespace ostrel {
 
@@ -33,9 +34,29 @@ void VersionFetch::Fetch(const std::string& url) {
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = network_->get(request);
     reply_ = reply;
+    body_.clear();
+    // Qt would otherwise hold an endless answer in memory until the time limit.
+    reply->setReadBufferSize(kLargestPage);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { Arrived(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { Finished(reply); });
     // A server that sends the page endlessly is cut off at the limit too.
     QTimer::singleShot(limit_, reply, [reply] { reply->abort(); });
+}
+
+void VersionFetch::Arrived(QNetworkReply* reply) {
+    if (reply != reply_) {
+        return;
+    }
+    body_ += reply->read(kLargestPage - body_.size());
+    if (body_.size() < kLargestPage) {
+        return;
+    }
+    // Enough: whatever follows is not read.
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    Answer(reply, std::exchange(body_, {}));
 }
 
 void VersionFetch::Finished(QNetworkReply* reply) {
@@ -44,12 +65,20 @@ void VersionFetch::Finished(QNetworkReply* reply) {
         return;
     }
     reply_ = nullptr;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+    if (reply->error() != QNetworkReply::NoError) {
         emit answered(std::nullopt);
         return;
     }
-    const QByteArray body = reply->read(kLargestPage);
+    body_ += reply->read(kLargestPage - body_.size());
+    Answer(reply, std::exchange(body_, {}));
+}
+
+void VersionFetch::Answer(QNetworkReply* reply, const QByteArray& body) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && status != 200) {
+        emit answered(std::nullopt);
+        return;
+    }
     emit answered(body.toStdString());
 }
 

@@ -27,7 +27,8 @@ class VersionFetch : public QObject {
     void SetTimeLimit(std::chrono::milliseconds limit) { limit_ = limit; }
 
     static constexpr std::chrono::milliseconds kTimeLimit{10000};
-    // Pages longer than this are cut (the markers sit near the top).
+    // Pages longer than this are cut (the markers sit near the top): once
+    // this much has come, the rest is not read and the answer is what came.
     static constexpr qint64 kLargestPage = 64 * 1024;
 
   signals:
@@ -36,9 +37,13 @@ class VersionFetch : public QObject {
 
   private:
     void Finished(QNetworkReply* reply);
+    void Arrived(QNetworkReply* reply);
+    // Hands `body` over as the answer, if `reply` answered well.
+    void Answer(QNetworkReply* reply, const QByteArray& body);
 
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> reply_;
+    QByteArray body_;  // of reply_, so far
     std::chrono::milliseconds limit_ = kTimeLimit;
 };
 

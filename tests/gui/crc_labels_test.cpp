@@ -163,6 +163,27 @@ TEST_F(CrcLinksTest, AChangedPathTakesTheChecksumAway) {
     EXPECT_EQ(page.inputCrc->text().toStdString(), caption);
 }
 
+TEST_F(CrcLinksTest, EscapeEndsARunningCheckAndLeavesAnAnswerAlone) {
+    Main().show();
+    const JobPageControls& page = Page(false);
+    const std::string file = folder_.Write("game.iso", "123456789");
+    page.output.edit->setText(QString::fromStdString(file));
+    page.outputCrc->setFocus();
+    Click(page.outputCrc);
+    ASSERT_EQ(Answer(page.outputCrc), "CRC32: CBF43926");
+    QTest::keyClick(page.outputCrc, Qt::Key_Escape);
+    EXPECT_EQ(page.outputCrc->text().toStdString(), "CRC32: CBF43926");
+
+    UseTool(Script("crc32-never", "exec sleep 30\n"));
+    Click(page.outputCrc);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page.outputCrc->text().contains("Please wait"); }, 2000));
+    page.outputCrc->setFocus();
+    QTest::keyClick(page.outputCrc, Qt::Key_Escape);
+    EXPECT_FALSE(shell_->periphery->Crc().Running(page.outputCrc));
+    EXPECT_EQ(page.outputCrc->text().toStdString(), CatalogueText(Msg::kCalculateCrc));
+}
+
 TEST_F(CrcLinksTest, AMissingFileSaysSoAndTheKeyboardStartsACheck) {
     const JobPageControls& page = Page(true);
     const std::string missing = folder_.File("nothing-here.iso");

@@ -35,6 +35,16 @@ class VersionServer : public QObject {
                     ++requests;
                     path = request_.split(' ').value(1).toStdString();
                     request_.clear();
+                    if (endless) {
+                        // The page, then more of it for as long as anyone reads.
+                        socket->write("HTTP/1.1 200 X\r\nContent-Type: text/html\r\n\r\n" + body);
+                        connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+                            if (socket->bytesToWrite() < 65536) {
+                                socket->write(QByteArray(65536, 'x'));
+                            }
+                        });
+                        return;
+                    }
                     socket->write("HTTP/1.1 " + QByteArray::number(status) +
                                   " X\r\nContent-Type: text/html\r\nContent-Length: " +
                                   QByteArray::number(body.size()) +
@@ -49,6 +59,7 @@ class VersionServer : public QObject {
     QByteArray body;
     int status = 200;
     bool silent = false;
+    bool endless = false;  // the answer never ends
     int requests = 0;
     std::string path;
 
@@ -151,6 +162,16 @@ TEST_F(UpdateCheckTest, AMalformedPageAnErrorOrNoAnswerSaysTheConnectionFailed) 
     shell_->periphery->Links().Fetch().SetTimeLimit(std::chrono::milliseconds(300));
     EXPECT_FALSE(Check().shown);
     EXPECT_TRUE(Failed());
+}
+
+TEST_F(UpdateCheckTest, AnEndlessAnswerIsReadNoFurtherThanItsTopAndHugeVersionsAreCut) {
+    server_.endless = true;
+    server_.body = "Version Curr 0.4.1 rruC Version Beta " + QByteArray(20000, '5') + " ateB";
+    const Shown shown = Check();
+    ASSERT_TRUE(shown.shown) << "the answer waited for an end that never comes";
+    EXPECT_EQ(shown.values.toStdString(),
+              "\n : 0.4.0.3\n : 0.4.1\n : " + std::string(32, '5') + "\n\n");
+    EXPECT_LT(shell_->F_Results->width(), 1000);
 }
 
 TEST_F(UpdateCheckTest, NoServerAtAllSaysTheConnectionFailed) {

@@ -1,5 +1,6 @@
 // crc32 run as the program runs it: crc32 "FILE" KEY.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -59,6 +60,8 @@ TEST(Crc32Tool, PrintsEightUpperCaseDigitsAndALineFeed) {
 
 TEST(Crc32Tool, AFileThatCannotBeReadGivesAClearLine) {
     const TempDir temp;
+    const std::string fifo = temp.File("pipe.iso");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string path;
         const char* reason;
@@ -66,6 +69,9 @@ TEST(Crc32Tool, AFileThatCannotBeReadGivesAClearLine) {
         {temp.File("missing.iso"), "No such file or directory"},
         {temp.path(), "Is a directory"},
         {"", "No such file or directory"},
+        // Endless or blocking: refused at once rather than read for ever.
+        {"/dev/zero", "Not a regular file"},
+        {fifo, "Not a regular file"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(kCrc32, {c.path, "7"});

@@ -2,6 +2,9 @@
 #include "settings/own_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -34,6 +37,15 @@ TEST(OwnSettingsTest, WhatIsSavedComesBackAndReadsAsAnIniFile) {
     dir.Write("ostrel.ini", std::string("\0\xff[bad\n=\n", 9));
     EXPECT_TRUE(SaveOwnSettings(OwnSettings{true}, path));
     EXPECT_TRUE(LoadOwnSettings(path).verifyCompression);
+}
+
+TEST(OwnSettingsTest, AFifoInItsPlaceIsNeitherReadNorReplaced) {
+    const TempDir dir;
+    const std::string path = dir.File("ostrel.ini");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(LoadOwnSettings(path).verifyCompression);
+    EXPECT_FALSE(SaveOwnSettings(OwnSettings{true}, path));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
 }
 
 TEST(OwnSettingsTest, AFolderThatCannotBeWrittenFailsQuietly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +191,43 @@ TEST_F(SettingsFileTest, MissingOrEmptyFileLoadsNothing) {
     dir_.Write("vorn.ini", "");
     EXPECT_FALSE(LoadSettings());
     EXPECT_FALSE(ReadLanguageLine());
+}
+
+TEST_F(SettingsFileTest, OnlyARegularFileOfASaneSizeIsReadAndNoSpecialFileIsReplaced) {
+    // A FIFO would block the start, a device fill the memory.
+    const std::string fifo = dir_.File("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge =
+        dir_.Write("huge", "0 5 0  tovesk3  \n0.4.0.3\n" +
+                               std::string(settings_lines::kLargestSettingsFile, 'x'));
+    struct Case {
+        const char* what;
+        std::string target;  // vorn.ini is a symlink to it; empty: vorn.ini is the FIFO
+        bool save;           // the save is tried and must leave it alone
+    };
+    const Case cases[] = {
+        {"a FIFO", "", true},
+        {"a symlink to a FIFO", fifo, true},
+        {"a symlink to a device", "/dev/zero", false},
+        {"a file over the size", huge, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(Path());
+        if (c.target.empty()) {
+            ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink(c.target, Path());
+        }
+        EXPECT_FALSE(LoadSettings());
+        EXPECT_FALSE(ReadLanguageLine());
+        EXPECT_FALSE(RewriteLanguageLine(0, 5, 0, " tovesk3"));
+        if (c.save) {
+            EXPECT_FALSE(SaveSettings());
+            EXPECT_TRUE(std::filesystem::is_fifo(Path())) << "replaced by a regular file";
+            EXPECT_EQ(std::filesystem::is_symlink(Path()), !c.target.empty());
+        }
+    }
 }
 
 TEST_F(SettingsFileTest, ShortFileKeepsTheRemainingDefaults) {

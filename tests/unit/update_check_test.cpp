@@ -31,6 +31,20 @@ TEST(UpdateCheckTest, TheTwoMarkersOfTheVersionPage) {
     }
 }
 
+TEST(UpdateCheckTest, AVersionIsOneShortLine) {
+    // A page can hold anything between the markers; the result window shows it.
+    const std::string huge(100000, '9');
+    EXPECT_EQ(ReadSiteVersions("Version Curr " + huge + " rruC").current, huge.substr(0, 32));
+    EXPECT_EQ(ReadSiteVersions("Version Beta 0.5\n" + huge + "\n ateB").beta, "0.5");
+    // Cut before a character, never inside one (each "é" is two bytes).
+    std::string accents;
+    for (int i = 0; i < 20; ++i) {
+        accents += "\u00e9";
+    }
+    EXPECT_EQ(ReadSiteVersions("Version Curr x" + accents + " rruC").current,
+              "x" + accents.substr(0, 30));
+}
+
 TEST(UpdateCheckTest, DottedVersionsCompareAsNumbers) {
     const struct {
         const char* a;

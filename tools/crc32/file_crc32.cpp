@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <libdeflate.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,9 +83,20 @@ std::optional<std::vector<SectorRange>> ParseSectorRanges(std::string_view text)
 }
 
 Crc32Result FileCrc32(const char* path, std::span<const SectorRange> zeroed) {
-    const UniqueFd file(::open(path, O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO without a writer is refused, not waited on.
+    const UniqueFd file(::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) {
         return {false, 0, errno};
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        return {false, 0, errno};
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return {false, 0, EISDIR};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {false, 0, 0, true};
     }
     ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kReadSize);

@@ -14,7 +14,8 @@ namespace ostrel::tools {
 struct Crc32Result {
     bool ok = false;
     std::uint32_t crc = 0;
-    int error = 0;  // errno when !ok
+    int error = 0;            // errno when !ok
+    bool notRegular = false;  // !ok: a FIFO, a device or a socket
 };
 
 // Sectors `first` to `last`, both included.
@@ -28,7 +29,8 @@ struct SectorRange {
 std::optional<std::vector<SectorRange>> ParseSectorRanges(std::string_view text);
 
 // `zeroed`, as ParseSectorRanges gives them, count as zeros; sectors past
-// the file's end are ignored.
+// the file's end are ignored. Only a regular file is read: a device or a
+// FIFO could feed it for ever.
 Crc32Result FileCrc32(const char* path, std::span<const SectorRange> zeroed = {});
 
 }  // namespace ostrel::tools

@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         zeroed ? ostrel::tools::FileCrc32(path, *zeroed) : ostrel::tools::FileCrc32(path);
     if (!result.ok) {
         // The reason first: the program shows this line in a narrow link.
-        std::fprintf(stderr, "%s: %s\n", std::strerror(result.error), path);
+        std::fprintf(stderr, "%s: %s\n",
+                     result.notRegular ? "Not a regular file" : std::strerror(result.error), path);
         return 1;
     }
     return PrintCrc(result.crc);

@@ -139,6 +139,10 @@ bool CrcLabels::eventFilter(QObject* watched, QEvent* event) {
                 Clicked(*link);
                 return true;
             }
+            if (key == Qt::Key_Escape && Running(link->label)) {
+                Forget(static_cast<std::size_t>(&link - links_.data()));
+                return true;
+            }
         }
     }
     return QObject::eventFilter(watched, event);

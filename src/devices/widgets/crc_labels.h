@@ -4,7 +4,8 @@
 // A second click on a link whose check still runs starts over with the path
 // now in its edit, so the link never shows the checksum of an older path;
 // the links run their checks side by side. A change of the path in its edit
-// (typed, dropped or proposed) gives a link back its caption.
+// (typed, dropped or proposed) gives a link back its caption, and so does
+// Escape on a link whose check runs, which ends that check.
 #pragma once
 
 #include <QObject>
