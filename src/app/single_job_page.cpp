@@ -531,7 +531,9 @@ void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult
     if (!failed && page_.sendToPsp->isChecked()) {
         CopyToPsp(job_->outputPath, options.pspIsoFolder, &form_);
     }
-    if (!failed && deleting) {
+    // An archive goes only when the image was all it held.
+    const bool holdsMore = check != nullptr && check->archiveHoldsMore;
+    if (!failed && deleting && !holdsMore) {
         DeleteFileWithRetry(job_->inputPath, options.deleteForGood, options.confirmDelete);
     }
     if (!failed) {

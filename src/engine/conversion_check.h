@@ -35,19 +35,26 @@ struct VerificationResult {
     // The input's side was read with the sectors a lossy compression left
     // out as zeros (`inputCrc` is of that image).
     bool lostAreasZeroed = false;
+    // An extraction only: the archive holds other entries besides the image,
+    // which deleting the archive would lose.
+    bool archiveHoldsMore = false;
 };
 
-// CSO, DAX and JSO conversions, both ways. An archive's extraction is not
-// read back here: unrar itself compares each entry with its stored CRC.
+// CSO, DAX and JSO conversions, both ways, and the extraction of an image
+// from a RAR archive.
 bool CanVerify(int formatCode);
 
 // Compression: the input is the ISO, the output the container; decompression
-// the other way round. `cancel`, when set during the check, ends its tools at
-// once (the verdict is then kUnreadable). Runs "third party/crc32" beside
-// the program, twice at the same time. `scanReport` is Skelda's report of
-// the compression (lost_sectors.h): the sectors it left out count as zeros
-// on the input's side, and a report that does not list them all leaves the
-// output unverified.
+// the other way round. An extraction (format RAR): the input is the archive,
+// the output the extracted file, whose size and CRC-32 must be the ones the
+// archive stores for that entry (unrar's "lt" listing, beside the program);
+// the listing also tells whether the archive holds anything else. The output
+// is read from the disk, not from the page cache. `cancel`, when set during
+// the check, ends its tools at once (the verdict is then kUnreadable). Runs
+// "third party/crc32" beside the program, twice at the same time. `scanReport`
+// is Skelda's report of the compression (lost_sectors.h): the sectors it left
+// out count as zeros on the input's side, and a report that does not list
+// them all leaves the output unverified.
 VerificationResult VerifyConversion(const std::string& input, const std::string& output,
                                     int formatCode, int direction,
                                     const std::atomic<bool>* cancel = nullptr,

@@ -30,9 +30,10 @@ VerificationLines VerificationResultLines(const VerificationResult& result, bool
         lines.names += "\n";
         lines.values += "\n   " + result.reason;
     }
-    if (result.verdict != Verdict::kVerified && deletionHeld) {
+    if (deletionHeld && (result.verdict != Verdict::kVerified || result.archiveHoldsMore)) {
         lines.names += "\n";
-        lines.values += "\n   " + CatalogueText(Msg::kInputKept);
+        lines.values +=
+            "\n   " + CatalogueText(result.archiveHoldsMore ? Msg::kArchiveKept : Msg::kInputKept);
     }
     return lines;
 }

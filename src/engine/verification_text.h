@@ -15,7 +15,8 @@ std::string VerificationSummary(const VerificationResult& result);
 // The lines the check adds to the result window, each starting with a line
 // feed: "Verification" and " : " + the summary; when it was not verified, the
 // tool's reason and, if the input was to be deleted, that it was kept, each
-// on a line of its own under it.
+// on a line of its own under it. An archive that holds more than the image
+// is kept even when verified, and the line says why.
 struct VerificationLines {
     std::string names;
     std::string values;

@@ -39,6 +39,7 @@ inline constexpr int kVerifying = 385;           // while the check runs
 inline constexpr int kNotVerifiedCell = 386;     // " Not verified ", a batch grid cell
 // %s as kVerified: the input read with the lost areas as zeros
 inline constexpr int kVerifiedLostAreas = 314;
+inline constexpr int kArchiveKept = 338;  // an archive that holds more than its image, kept
 
 // Progress of a running job
 inline constexpr int kRemainingTime = 17;  // + the duration

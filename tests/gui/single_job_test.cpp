@@ -711,6 +711,43 @@ TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     EXPECT_EQ(resultNames, CatalogueText(38));
 }
 
+// "Delete" after an extraction loses nothing else the archive held: it goes
+// only when the image, read back and found as archived, was all it held.
+TEST_F(SingleJobTest, TheArchiveGoesOnlyWhenTheImageWasAllItHeld) {
+    const IsoImage image = SmallImage("game.iso");
+    const std::string imageData = ReadFile(image.path);
+    fs::remove(image.path);
+    const struct {
+        const char* name;
+        std::vector<RarEntry> entries;
+        bool deleted;
+    } cases[] = {
+        {"the image alone", {{"game.iso", imageData}}, true},
+        {"a second disc and a readme",
+         {{"game.iso", imageData}, {"disc2.iso", "other"}, {"readme.txt", "hello"}},
+         false},
+    };
+    Tick("CB_Dec_Suppr", true);
+    Tick("CB_Options_ConfirmeSuppr", false);
+    Tick("CB_Options_SupprDefinitive", true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string archive = WriteRar4(data_.File("games.rar"), c.entries);
+        fs::remove(image.path);
+        SetText("LE_Dec_Input", archive);
+        SetText("LE_Dec_Output", image.path);
+        resultValues.clear();
+        RunJob(Jobs().Decompression(), [&] { Jobs().Decompression().Go(); });
+        EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
+        EXPECT_TRUE(ReadFile(image.path) == imageData) << "the extracted image is the one archived";
+        EXPECT_EQ(fs::exists(archive), !c.deleted);
+        EXPECT_EQ(resultNames,
+                  CatalogueText(38) + "\n" + CatalogueText(380) + (c.deleted ? "" : "\n"));
+        EXPECT_EQ(resultValues.find(CatalogueText(338)) != std::string::npos, !c.deleted)
+            << resultValues;
+    }
+}
+
 TEST_F(SingleJobTest, AFailedListingNeitherAsksAboutNorDeletesItsPlaceholder) {
     const std::string archive = data_.Write("broken.rar", "this is no archive");
     const std::string someone = data_.Write("fakename", "a file of the user's");

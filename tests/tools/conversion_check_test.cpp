@@ -14,12 +14,14 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "codec_test_support.h"
 #include "engine/background_verification.h"
 #include "engine/formats.h"
 #include "platform/program_paths.h"
 #include "support/iso_image.h"
+#include "support/rar_writer.h"
 #include "support/temp_dir.h"
 
 namespace ostrel::test {
@@ -123,7 +125,8 @@ TEST_F(ConversionCheckTest, WhatCannotBeReadIsNeverVerified) {
          "No such file or directory: " + dir_.File("gone.iso")},
         // A compression whose "container" is still an ISO.
         {iso_, iso_, kFormatJso, "not a CSO, DAX or JSO file"},
-        {iso_, cso, kFormatRar, "no check"},
+        // An "archive" that is none.
+        {iso_, cso, kFormatRar, "is not a RAR archive"},
         {iso_, cso, kFormatNone, "no check"},
     };
     for (const auto& c : cases) {
@@ -140,11 +143,11 @@ TEST_F(ConversionCheckTest, WhatCannotBeReadIsNeverVerified) {
     EXPECT_NE(noTool.reason.find("crc32"), std::string::npos) << noTool.reason;
 }
 
-TEST_F(ConversionCheckTest, OnlyContainersCanBeVerified) {
-    for (const int format : {kFormatCso, kFormatDax, kFormatJso}) {
+TEST_F(ConversionCheckTest, ContainersAndExtractionsCanBeVerified) {
+    for (const int format : {kFormatCso, kFormatDax, kFormatJso, kFormatRar}) {
         EXPECT_TRUE(CanVerify(format)) << format;
     }
-    for (const int format : {int{kFormatRar}, int{kFormatNone}, 0}) {
+    for (const int format : {int{kFormatNone}, 0}) {
         EXPECT_FALSE(CanVerify(format)) << format;
     }
     EXPECT_EQ(CrcText(0xCBF43926u), "CBF43926");
@@ -209,6 +212,64 @@ TEST_F(ConversionCheckTest, ALossyCompressionIsCheckedAgainstItsScanReport) {
     EXPECT_EQ(
         VerifyConversion(cso, back, kFormatCso, kDirectionDecompress, nullptr, report).verdict,
         Verdict::kVerified);
+}
+
+// An extraction is checked against the archive's own size and CRC of the
+// entry, read from the disk, and the archive's other entries are told.
+TEST_F(ConversionCheckTest, AnExtractionIsCheckedAgainstTheArchiveAndItsOtherEntries) {
+    std::string altered = image_;
+    altered[1000] ^= 1;
+    const struct {
+        const char* name;
+        std::vector<RarEntry> entries;
+        std::string extracted;  // what stands in the extracted file
+        Verdict verdict;
+        bool holdsMore;
+    } cases[] = {
+        {"the image alone", {{"GAME.ISO", image_}}, image_, Verdict::kVerified, false},
+        {"the image in its folder",
+         {{"discs", "", RarEntry::Kind::Folder}, {"discs/GAME.ISO", image_}},
+         image_,
+         Verdict::kVerified,
+         false},
+        {"a readme beside it",
+         {{"readme.txt", "hello"}, {"GAME.ISO", image_}},
+         image_,
+         Verdict::kVerified,
+         true},
+        {"a second disc",
+         {{"GAME.ISO", image_}, {"disc2.iso", "x"}},
+         image_,
+         Verdict::kVerified,
+         true},
+        {"an empty folder beside it",
+         {{"GAME.ISO", image_}, {"saves", "", RarEntry::Kind::Folder}},
+         image_,
+         Verdict::kVerified,
+         true},
+        {"a link beside it",
+         {{"GAME.ISO", image_}, {"link", "GAME.ISO", RarEntry::Kind::Symlink}},
+         image_,
+         Verdict::kVerified,
+         true},
+        {"a changed byte on the disk", {{"GAME.ISO", image_}}, altered, Verdict::kMismatch, false},
+        {"a short file on the disk",
+         {{"GAME.ISO", image_}},
+         image_.substr(0, 4096),
+         Verdict::kMismatch,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string archive = WriteRar4(dir_.File("game.rar"), c.entries);
+        const std::string extracted = dir_.Write("GAME.ISO", c.extracted);
+        const VerificationResult r =
+            VerifyConversion(archive, extracted, kFormatRar, kDirectionDecompress);
+        EXPECT_EQ(r.verdict, c.verdict) << r.reason;
+        EXPECT_EQ(r.archiveHoldsMore, c.holdsMore);
+        EXPECT_EQ(r.inputCrc, CrcOf(image_));
+        EXPECT_EQ(r.outputCrc, CrcOf(c.extracted));
+    }
 }
 
 TEST_F(ConversionCheckTest, AStoppedCheckEndsAtOnceUnverified) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -153,6 +154,42 @@ TEST(UnrarListing, ShowsTheIsoInsideAFolderAndLeavesOutFoldersAndLinks) {
     const ToolRun run = List(WriteRar4(temp.File("a.rar"), entries));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "readme.txt\ngames/GAME.ISO\n");
+}
+
+// Everything an archive holds, for the program to know before it lets the
+// archive go: every kind of entry, with its size and stored CRC.
+TEST(UnrarListing, TheTechnicalListingShowsEveryEntryWithItsSizeAndStoredCrc) {
+    const TempDir temp;
+    const RarEntry entries[] = {
+        {"games", "", RarEntry::Kind::Folder},
+        {"games/GAME.ISO", Image(4096), RarEntry::Kind::File},
+        {"bad\nname.iso", "x", RarEntry::Kind::File},
+    };
+    const std::string image = Image(4096);
+    char imageCrc[9];
+    std::snprintf(
+        imageCrc, sizeof imageCrc, "%08lX",
+        crc32(0, reinterpret_cast<const Bytef*>(image.data()), static_cast<uInt>(image.size())));
+    const struct {
+        std::string archive;
+        std::string expected;
+    } cases[] = {
+        {kFixtures + "rar.rar",
+         "file 20 BEC8A242 test.txt\nlink 0 B6C9447B testlink\nfile 20 BEC8A242 "
+         "testdir/test.txt\nfolder 0 00000000 testdir\nfolder 0 00000000 testemptydir\n"},
+        {kFixtures + "rar5_compressed.rar", "file 1200 7CCA70CD test.bin\n"},
+        {WriteRar4(temp.File("a.rar"), entries),
+         "folder 0 00000000 games\nfile 4096 " + std::string(imageCrc) +
+             " games/GAME.ISO\nfile 1 8CDC1683 bad?name.iso\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(kUnrar, {"lt", "-c-", "-y", "-p-", c.archive});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output, c.expected) << c.archive;
+    }
+    const ToolRun damaged =
+        RunTool(kUnrar, {"lt", "-c-", "-y", "-p-", kFixtures + "rar5_truncated_huff.rar"});
+    EXPECT_NE(damaged.exitCode, 0);
 }
 
 // --- Extraction from real archives ------------------------------------------

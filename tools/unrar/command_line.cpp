@@ -9,9 +9,11 @@ const char* const kUsage =
     "unrar - lists RAR archives and extracts one entry\n"
     "\n"
     "Usage: unrar lb [switches] ARCHIVE\n"
+    "       unrar lt [switches] ARCHIVE\n"
     "       unrar e [switches] -nENTRY ARCHIVE [DESTINATION/]\n"
     "\n"
     "  lb        list the file entries, one path a line\n"
+    "  lt        list every entry: kind, size, stored CRC32 and path\n"
     "  e         extract ENTRY into DESTINATION under its own file name\n"
     "  -nENTRY   the entry: its full path in the archive, or its file name\n"
     "  -o+       replace an existing file (the default), -o- keep it\n"
@@ -34,6 +36,8 @@ ParsedCommandLine ParseCommandLine(std::span<char* const> args) {
     const std::string_view command = args[0];
     if (command == "lb") {
         result.command = Command::List;
+    } else if (command == "lt") {
+        result.command = Command::ListTechnical;
     } else if (command == "e") {
         result.command = Command::Extract;
     } else {
@@ -78,7 +82,7 @@ ParsedCommandLine ParseCommandLine(std::span<char* const> args) {
         return Fail("No archive given");
     }
     result.archive = operands[0];
-    if (result.command == Command::List) {
+    if (result.command != Command::Extract) {
         if (operands.size() > 1) {
             return Fail("Too many arguments");
         }

@@ -1,5 +1,6 @@
-// The command line unrar accepts: the two commands the program builds
+// The command line unrar accepts: the commands the program builds
 //   unrar lb -dh -c- -y -p- ARCHIVE
+//   unrar lt -c- -y -p- ARCHIVE
 //   unrar e -c- -y -p- -o+ -nENTRY ARCHIVE DESTINATION/
 // and nothing it could misread.
 #pragma once
@@ -10,7 +11,7 @@
 
 namespace ostrel::unrar {
 
-enum class Command { List, Extract };
+enum class Command { List, ListTechnical, Extract };
 
 struct CommandLine {
     Command command = Command::List;

@@ -1,4 +1,4 @@
-// unrar: lists a RAR archive ("lb") or extracts one of its entries ("e").
+// unrar: lists a RAR archive ("lb", "lt") or extracts one of its entries ("e").
 #include <langinfo.h>
 
 #include <clocale>
@@ -43,8 +43,13 @@ int main(int argc, char** argv) {
         ostrel::unrar::PrintError(parsed.error);
         return ostrel::unrar::kExitUsage;
     }
-    if (parsed.commandLine->command == ostrel::unrar::Command::List) {
-        return ostrel::unrar::ListArchive(*parsed.commandLine);
+    switch (parsed.commandLine->command) {
+        case ostrel::unrar::Command::List:
+            return ostrel::unrar::ListArchive(*parsed.commandLine);
+        case ostrel::unrar::Command::ListTechnical:
+            return ostrel::unrar::ListArchiveTechnical(*parsed.commandLine);
+        case ostrel::unrar::Command::Extract:
+            break;
     }
     return ostrel::unrar::ExtractEntry(*parsed.commandLine);
 }

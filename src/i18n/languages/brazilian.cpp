@@ -326,6 +326,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Sobrescreveria %s, a entrada de outra tarefa"},
     {336, "Linha de comando longa demais"},
     {337, "O caminho contém ?\""},
+    {338, "O arquivo compactado também contém outros arquivos: foi mantido."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nVocê não tem permissão para ler o arquivo de entrada.\nVerifique as permissões de acesso "

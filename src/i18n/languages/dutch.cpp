@@ -309,6 +309,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Zou %s overschrijven, de invoer van een andere taak"},
     {336, "Opdrachtregel te lang"},
     {337, "Pad bevat ?\""},
+    {338, "Het archief bevat ook andere bestanden: het is bewaard."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nU hebt geen toestemming om het invoerbestand te lezen.\nControleer de toegangsrechten van "

@@ -303,6 +303,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Would overwrite %s, the input of another task"},
     {336, "Command line too long"},
     {337, "Path holds ?\""},
+    {338, "The archive also holds other files: it was kept."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nYou don't have permission to read the input file.\nPlease check the file access "

@@ -309,6 +309,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Korvaisi tiedoston %s, toisen tehtävän lähteen"},
     {336, "Komentorivi liian pitkä"},
     {337, "Polussa on ?\""},
+    {338, "Arkistossa on myös muita tiedostoja: se säilytettiin."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nSinulla ei ole oikeutta lukea lähdetiedostoa.\nTarkista tämän tiedoston käyttöoikeudet\n"},

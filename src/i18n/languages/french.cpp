@@ -326,6 +326,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Écraserait %s, la source d'une autre tâche"},
     {336, "Ligne de commande trop longue"},
     {337, "Le chemin contient ?\""},
+    {338, "L'archive contient aussi d'autres fichiers : elle a été conservée."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nVous n'avez pas le droit de lire le fichier source.\nVérifiez les permissions d'accès à ce "

@@ -322,6 +322,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Würde %s überschreiben, die Eingabe einer anderen Aufgabe"},
     {336, "Befehlszeile zu lang"},
     {337, "Pfad enthält ?\""},
+    {338, "Das Archiv enthält noch andere Dateien: es wurde behalten."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nSie haben keine Berechtigung, die Eingabedatei zu lesen.\nBitte prüfen Sie die "

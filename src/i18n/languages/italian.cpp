@@ -324,6 +324,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Sovrascriverebbe %s, l'origine di un'altra operazione"},
     {336, "Riga di comando troppo lunga"},
     {337, "Il percorso contiene ?\""},
+    {338, "L'archivio contiene anche altri file: è stato conservato."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nNon hai il permesso di leggere il file di origine.\nControlla i permessi di accesso a "

@@ -306,6 +306,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Nadpisałoby %s, plik wejściowy innego zadania"},
     {336, "Za długi wiersz poleceń"},
     {337, "Ścieżka zawiera ?\""},
+    {338, "Archiwum zawiera też inne pliki: zostało zachowane."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nNie masz uprawnień do odczytu pliku wejściowego.\nSprawdź uprawnienia dostępu do tego "

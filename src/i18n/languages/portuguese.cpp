@@ -324,6 +324,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Substituiria %s, a entrada de outra tarefa"},
     {336, "Linha de comandos demasiado longa"},
     {337, "O caminho contém ?\""},
+    {338, "O arquivo também contém outros ficheiros: foi mantido."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nNão tem permissão para ler o ficheiro de entrada.\nVerifique as permissões de acesso a "

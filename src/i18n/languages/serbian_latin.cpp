@@ -323,6 +323,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Prepisalo bi %s, ulaz drugog zadatka"},
     {336, "Predugačka komandna linija"},
     {337, "Putanja sadrži ?\""},
+    {338, "Arhiva sadrži i druge datoteke: sačuvana je."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nNemate dozvolu da čitate ulaznu datoteku.\nProverite dozvole pristupa ovoj datoteci\n"},

@@ -324,6 +324,7 @@ const CatalogueEntry kTexts[] = {
     {335, "Sobrescribiría %s, la entrada de otra tarea"},
     {336, "Línea de órdenes demasiado larga"},
     {337, "La ruta contiene ?\""},
+    {338, "El archivo comprimido contiene también otros archivos: se ha conservado."},
     // A task refused by the file check; the unreadable input; a full PSP.
     {319,
      "\nNo tiene permiso para leer el archivo de entrada.\nCompruebe los permisos de acceso de "

@@ -37,7 +37,9 @@
 #include "batch/widgets/U_wait.h"
 #include "devices/widgets/U_drive.h"
 #include "devices/widgets/U_vumeter.h"
+#include "engine/job_result.h"
 #include "engine/tool_set.h"
+#include "engine/verification_text.h"
 #include "engine/widgets/U_resultats.h"
 #include "i18n/catalogue.h"
 #include "i18n/widgets/U_langue.h"
@@ -173,6 +175,18 @@ int main(int argc, char** argv) {
         }
         ShowAndShoot(shell->F_Wait.get(), out, tag + "-wait");
         ShowAndShoot(shell->F_VUMeter.get(), out, tag + "-vumeter");
+        {
+            // The window after an extraction whose archive held more and was kept.
+            ostrel::VerificationResult kept;
+            kept.verdict = ostrel::Verdict::kVerified;
+            kept.inputCrc = kept.outputCrc = 0x1A2B3C4Du;
+            kept.archiveHoldsMore = true;
+            const ostrel::VerificationLines lines = ostrel::VerificationResultLines(kept, true);
+            shell->F_Results->Fill(
+                QString::fromStdString(ostrel::CatalogueText(38) + lines.names),
+                QString::fromStdString(ostrel::ResultValues(734003200, 734003200, 100, 42) +
+                                       lines.values));
+        }
         ShowAndShoot(shell->F_Results.get(), out, tag + "-results");
         ShowAndShoot(shell->F_Detach.get(), out, tag + "-detach");
         ShowAndShoot(shell->F_Fichiers.get(), out, tag + "-fichiers");
