@@ -52,7 +52,7 @@ std::string LiveRatioText(const LiveTask& task) {
 
 std::string LiveRemainingText(const LiveTask& task, int64_t now) {
     if (task.state == kStatePaused) {
-        return CatalogueText(Msg::kPause);
+        return CatalogueText(Msg::kPaused);
     }
     if (task.state != kStateRunning || task.percent <= 0) {
         return {};

@@ -38,7 +38,7 @@ int BarPercent(const LiveTask* task);
 // compression) or "dec"; only while running or paused.
 std::string LiveRatioText(const LiveTask& task);
 
-// Column 3: the remaining time while running with some progress, "Pause"
+// Column 3: the remaining time while running with some progress, "Paused"
 // while paused; `now` in seconds.
 std::string LiveRemainingText(const LiveTask& task, int64_t now);
 

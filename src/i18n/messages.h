@@ -101,6 +101,18 @@ inline constexpr int kRowSkipped = 313;  // " Skipped ": the existing output was
 // input, missing, empty, too large, unreadable.
 inline constexpr int kRowFileCheck = 320;
 
+// The desktop: notifications, the window title, sleep
+inline constexpr int kCompressionCompleted = 346;  // notification titles
+inline constexpr int kDecompressionCompleted = 347;
+inline constexpr int kBatchCompleted = 348;
+inline constexpr int kCompressionFailed = 349;
+inline constexpr int kDecompressionFailed = 350;
+inline constexpr int kNotifyInBackground = 351;  // the Options page's check box
+inline constexpr int kPaused = 352;              // a paused job's status and batch row
+inline constexpr int kSleepInhibitReason = 353;  // why sleep is held off
+inline constexpr int kShowWindow = 354;          // the notification's action
+inline constexpr int kWorkNames = 355;  // the window title's list: compression|decompression|batch|
+
 // Credits
 inline constexpr int kTranslatorCredits = 107;
 

@@ -182,7 +182,7 @@ TEST_F(BatchTaskEnd, LiveCellsFollowTheTasksState) {
     EXPECT_EQ(LiveEstimateText(task), "50 MB");
 
     task.state = kStatePaused;
-    EXPECT_EQ(LiveRemainingText(task, 1060), "Pause");
+    EXPECT_EQ(LiveRemainingText(task, 1060), "Paused");
     EXPECT_EQ(LiveEstimateText(task), "50 MB");
     EXPECT_EQ(BarPercent(&task), 25);
 

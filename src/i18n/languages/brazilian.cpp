@@ -351,6 +351,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Não verificado "},
     {342, "A ferramenta foi encerrada à força (sinal %s)"},
     {343, "O sistema de arquivos é somente leitura."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compressão concluída"},
+    {347, "Descompressão concluída"},
+    {348, "Processamento em lote concluído"},
+    {349, "Falha na compressão"},
+    {350, "Falha na descompressão"},
+    // The Options page's notification switch.
+    {351, "Notificar quando uma tarefa terminar com a janela em segundo plano"},
+    // A paused job's status.
+    {352, "Pausado"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Uma imagem de PSP está sendo convertida"},
+    // The notification's button.
+    {354, "Mostrar a janela"},
+    // The running work's names in the window title.
+    {355, "Compressão|Descompressão|Processamento em lote|"},
 };
 
 }  // namespace

@@ -334,6 +334,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Niet gecontroleerd "},
     {342, "Het hulpprogramma is geforceerd beëindigd (signaal %s)"},
     {343, "Het bestandssysteem is alleen-lezen."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compressie voltooid"},
+    {347, "Decompressie voltooid"},
+    {348, "Batchverwerking voltooid"},
+    {349, "Compressie mislukt"},
+    {350, "Decompressie mislukt"},
+    // The Options page's notification switch.
+    {351, "Melden wanneer een taak eindigt terwijl het venster op de achtergrond staat"},
+    // A paused job's status.
+    {352, "Gepauzeerd"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Er wordt een PSP-image geconverteerd"},
+    // The notification's button.
+    {354, "Venster tonen"},
+    // The running work's names in the window title.
+    {355, "Compressie|Decompressie|Batchverwerking|"},
 };
 
 }  // namespace

@@ -325,6 +325,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Not verified "},
     {342, "The tool was killed (signal %s)"},
     {343, "The file system is read-only."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compression completed"},
+    {347, "Decompression completed"},
+    {348, "Batch processing completed"},
+    {349, "Compression failed"},
+    {350, "Decompression failed"},
+    // The Options page's notification switch.
+    {351, "Notify when a job ends while the window is in the background"},
+    // A paused job's status.
+    {352, "Paused"},
+    // Why the program keeps the machine from sleeping.
+    {353, "A PSP image conversion is running"},
+    // The notification's button.
+    {354, "Show the window"},
+    // The running work's names in the window title.
+    {355, "Compression|Decompression|Batch processing|"},
 };
 
 }  // namespace

@@ -333,6 +333,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Ei tarkistettu "},
     {342, "Työkalu lopetettiin väkisin (signaali %s)"},
     {343, "Tiedostojärjestelmä on vain luettavissa."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Pakkaus valmis"},
+    {347, "Purku valmis"},
+    {348, "Eräajo valmis"},
+    {349, "Pakkaus epäonnistui"},
+    {350, "Purku epäonnistui"},
+    // The Options page's notification switch.
+    {351, "Ilmoita työn päättymisestä, kun ikkuna on taustalla"},
+    // A paused job's status.
+    {352, "Tauolla"},
+    // Why the program keeps the machine from sleeping.
+    {353, "PSP-levykuvaa muunnetaan"},
+    // The notification's button.
+    {354, "Näytä ikkuna"},
+    // The running work's names in the window title.
+    {355, "Pakkaus|Purku|Eräajo|"},
 };
 
 }  // namespace

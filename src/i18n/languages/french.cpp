@@ -351,6 +351,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Non vérifié "},
     {342, "L'outil a été tué (signal %s)"},
     {343, "Le système de fichiers est en lecture seule."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compression terminée"},
+    {347, "Décompression terminée"},
+    {348, "Traitement par lots terminé"},
+    {349, "Échec de la compression"},
+    {350, "Échec de la décompression"},
+    // The Options page's notification switch.
+    {351, "Notifier la fin d'une tâche quand la fenêtre est en arrière-plan"},
+    // A paused job's status.
+    {352, "En pause"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Une conversion d'image PSP est en cours"},
+    // The notification's button.
+    {354, "Afficher la fenêtre"},
+    // The running work's names in the window title.
+    {355, "Compression|Décompression|Traitement par lots|"},
 };
 
 }  // namespace

@@ -347,6 +347,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Nicht geprüft "},
     {342, "Das Werkzeug wurde gewaltsam beendet (Signal %s)"},
     {343, "Das Dateisystem ist schreibgeschützt."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Komprimierung abgeschlossen"},
+    {347, "Dekomprimierung abgeschlossen"},
+    {348, "Stapelverarbeitung abgeschlossen"},
+    {349, "Komprimierung fehlgeschlagen"},
+    {350, "Dekomprimierung fehlgeschlagen"},
+    // The Options page's notification switch.
+    {351, "Benachrichtigen, wenn ein Auftrag endet, während das Fenster im Hintergrund ist"},
+    // A paused job's status.
+    {352, "Angehalten"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Ein PSP-Abbild wird umgewandelt"},
+    // The notification's button.
+    {354, "Fenster anzeigen"},
+    // The running work's names in the window title.
+    {355, "Komprimierung|Dekomprimierung|Stapelverarbeitung|"},
 };
 
 }  // namespace

@@ -338,6 +338,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Δεν επαληθεύτηκε "},
     {342, "Το εργαλείο τερματίστηκε βίαια (σήμα %s)"},
     {343, "Το σύστημα αρχείων είναι μόνο για ανάγνωση."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Η συμπίεση ολοκληρώθηκε"},
+    {347, "Η αποσυμπίεση ολοκληρώθηκε"},
+    {348, "Η μαζική επεξεργασία ολοκληρώθηκε"},
+    {349, "Η συμπίεση απέτυχε"},
+    {350, "Η αποσυμπίεση απέτυχε"},
+    // The Options page's notification switch.
+    {351, "Ειδοποίηση όταν μια εργασία τελειώνει ενώ το παράθυρο είναι στο παρασκήνιο"},
+    // A paused job's status.
+    {352, "Σε παύση"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Μετατρέπεται μια εικόνα PSP"},
+    // The notification's button.
+    {354, "Εμφάνιση παραθύρου"},
+    // The running work's names in the window title.
+    {355, "Συμπίεση|Αποσυμπίεση|Μαζική επεξεργασία|"},
 };
 
 }  // namespace

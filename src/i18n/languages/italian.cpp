@@ -349,6 +349,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Non verificato "},
     {342, "Lo strumento è stato terminato forzatamente (segnale %s)"},
     {343, "Il file system è di sola lettura."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compressione completata"},
+    {347, "Decompressione completata"},
+    {348, "Elaborazione batch completata"},
+    {349, "Compressione non riuscita"},
+    {350, "Decompressione non riuscita"},
+    // The Options page's notification switch.
+    {351, "Notifica la fine di un'operazione quando la finestra è in secondo piano"},
+    // A paused job's status.
+    {352, "In pausa"},
+    // Why the program keeps the machine from sleeping.
+    {353, "È in corso la conversione di un'immagine PSP"},
+    // The notification's button.
+    {354, "Mostra la finestra"},
+    // The running work's names in the window title.
+    {355, "Compressione|Decompressione|Elaborazione batch|"},
 };
 
 }  // namespace

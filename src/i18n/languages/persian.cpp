@@ -394,6 +394,24 @@ const CatalogueEntry kTexts[] = {
     {386, " بررسی نشده "},
     {342, "ابزار به اجبار متوقف شد (سیگنال %s)"},
     {343, "سیستم فایل فقط‌خواندنی است."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "فشرده‌سازی پایان یافت"},
+    {347, "رفع فشرده‌سازی پایان یافت"},
+    {348, "پردازش گروهی پایان یافت"},
+    {349, "فشرده‌سازی ناموفق بود"},
+    {350, "رفع فشرده‌سازی ناموفق بود"},
+    // The Options page's notification switch.
+    {351,
+     "وقتی پنجره در پس‌زمینه است، پایان کار را اطلاع "
+     "بده"},
+    // A paused job's status.
+    {352, "مکث شده"},
+    // Why the program keeps the machine from sleeping.
+    {353, "یک تصویر PSP در حال تبدیل است"},
+    // The notification's button.
+    {354, "نمایش پنجره"},
+    // The running work's names in the window title.
+    {355, "فشرده‌سازی|رفع فشرده‌سازی|پردازش گروهی|"},
 };
 
 }  // namespace

@@ -332,6 +332,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Niezweryfikowany "},
     {342, "Narzędzie zostało zabite (sygnał %s)"},
     {343, "System plików jest tylko do odczytu."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Kompresja zakończona"},
+    {347, "Dekompresja zakończona"},
+    {348, "Przetwarzanie wsadowe zakończone"},
+    {349, "Kompresja nie powiodła się"},
+    {350, "Dekompresja nie powiodła się"},
+    // The Options page's notification switch.
+    {351, "Powiadamiaj o końcu zadania, gdy okno jest w tle"},
+    // A paused job's status.
+    {352, "Wstrzymano"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Trwa konwersja obrazu PSP"},
+    // The notification's button.
+    {354, "Pokaż okno"},
+    // The running work's names in the window title.
+    {355, "Kompresja|Dekompresja|Przetwarzanie wsadowe|"},
 };
 
 }  // namespace

@@ -350,6 +350,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Não verificado "},
     {342, "A ferramenta foi terminada à força (sinal %s)"},
     {343, "O sistema de ficheiros é só de leitura."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compressão concluída"},
+    {347, "Descompressão concluída"},
+    {348, "Processamento em lote concluído"},
+    {349, "A compressão falhou"},
+    {350, "A descompressão falhou"},
+    // The Options page's notification switch.
+    {351, "Notificar quando uma tarefa terminar com a janela em segundo plano"},
+    // A paused job's status.
+    {352, "Em pausa"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Está a decorrer a conversão de uma imagem PSP"},
+    // The notification's button.
+    {354, "Mostrar a janela"},
+    // The running work's names in the window title.
+    {355, "Compressão|Descompressão|Processamento em lote|"},
 };
 
 }  // namespace

@@ -342,6 +342,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Не проверено "},
     {342, "Инструмент был принудительно завершён (сигнал %s)"},
     {343, "Файловая система доступна только для чтения."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Сжатие завершено"},
+    {347, "Распаковка завершена"},
+    {348, "Пакетная обработка завершена"},
+    {349, "Ошибка сжатия"},
+    {350, "Ошибка распаковки"},
+    // The Options page's notification switch.
+    {351, "Уведомлять о завершении задачи, когда окно в фоне"},
+    // A paused job's status.
+    {352, "Приостановлено"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Идёт преобразование образа PSP"},
+    // The notification's button.
+    {354, "Показать окно"},
+    // The running work's names in the window title.
+    {355, "Сжатие|Распаковка|Пакетная обработка|"},
 };
 
 }  // namespace

@@ -345,6 +345,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Није проверено "},
     {342, "Алат је принудно прекинут (сигнал %s)"},
     {343, "Систем датотека је само за читање."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Компресија завршена"},
+    {347, "Декомпресија завршена"},
+    {348, "Групна обрада завршена"},
+    {349, "Компресија није успела"},
+    {350, "Декомпресија није успела"},
+    // The Options page's notification switch.
+    {351, "Обавести када се посао заврши док је прозор у позадини"},
+    // A paused job's status.
+    {352, "Паузирано"},
+    // Why the program keeps the machine from sleeping.
+    {353, "У току је конверзија PSP слике"},
+    // The notification's button.
+    {354, "Прикажи прозор"},
+    // The running work's names in the window title.
+    {355, "Компресија|Декомпресија|Групна обрада|"},
 };
 
 }  // namespace

@@ -345,6 +345,22 @@ const CatalogueEntry kTexts[] = {
     {386, " Nije provereno "},
     {342, "Alat je prinudno prekinut (signal %s)"},
     {343, "Sistem datoteka je samo za čitanje."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Kompresija završena"},
+    {347, "Dekompresija završena"},
+    {348, "Grupna obrada završena"},
+    {349, "Kompresija nije uspela"},
+    {350, "Dekompresija nije uspela"},
+    // The Options page's notification switch.
+    {351, "Obavesti kada se posao završi dok je prozor u pozadini"},
+    // A paused job's status.
+    {352, "Pauzirano"},
+    // Why the program keeps the machine from sleeping.
+    {353, "U toku je konverzija PSP slike"},
+    // The notification's button.
+    {354, "Prikaži prozor"},
+    // The running work's names in the window title.
+    {355, "Kompresija|Dekompresija|Grupna obrada|"},
 };
 
 }  // namespace

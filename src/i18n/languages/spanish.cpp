@@ -349,6 +349,22 @@ const CatalogueEntry kTexts[] = {
     {386, " No verificado "},
     {342, "La herramienta fue terminada a la fuerza (señal %s)"},
     {343, "El sistema de archivos es de solo lectura."},
+    // How a job or a batch ended, as the desktop's notification says.
+    {346, "Compresión completada"},
+    {347, "Descompresión completada"},
+    {348, "Procesamiento por lotes completado"},
+    {349, "La compresión ha fallado"},
+    {350, "La descompresión ha fallado"},
+    // The Options page's notification switch.
+    {351, "Avisar cuando termine una tarea con la ventana en segundo plano"},
+    // A paused job's status.
+    {352, "En pausa"},
+    // Why the program keeps the machine from sleeping.
+    {353, "Se está convirtiendo una imagen de PSP"},
+    // The notification's button.
+    {354, "Mostrar la ventana"},
+    // The running work's names in the window title.
+    {355, "Compresión|Descompresión|Procesamiento por lotes|"},
 };
 
 }  // namespace
