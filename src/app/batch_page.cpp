@@ -188,6 +188,7 @@ void BatchPage::Go() {
     if (!page_.go->isEnabledTo(&form_) || run_->Running() || files_->Searching()) {
         return;
     }
+    stopRequested_ = false;
     run_->Go(ReadChoices());
 }
 
@@ -196,7 +197,14 @@ void BatchPage::Pause() {
 }
 
 bool BatchPage::Stop() {
-    return run_->StopAll();
+    // Set first: a stop of tasks that were all waiting closes the batch at once.
+    const bool before = stopRequested_;
+    stopRequested_ = before || run_->Running();
+    if (!run_->StopAll()) {
+        stopRequested_ = before;
+        return false;
+    }
+    return true;
 }
 
 void BatchPage::PressButton(BatchButton button) {

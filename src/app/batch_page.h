@@ -9,6 +9,7 @@
 
 #include "app/job_control.h"
 #include "app/page_controls.h"
+#include "app/work_outcomes.h"
 #include "batch/batch_run.h"
 
 class QTableView;
@@ -76,6 +77,10 @@ class BatchPage : public QObject, private BatchView {
   signals:
     // The batch has ended (its summary has been shown).
     void batchEnded();
+    // Tasks started, paused, resumed, stopped or ended.
+    void workChanged();
+    // How the batch ended, told before any message or window about it.
+    void batchOutcome(const ostrel::BatchOutcome& outcome);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +110,10 @@ class BatchPage : public QObject, private BatchView {
     int AfterPosition() const override;
     void ShowSummary(const std::string& names, const std::string& values) override;
     void BatchClosed() override { emit batchEnded(); }
+    void WorkChanged() override { emit workChanged(); }
+    void BatchEnding(const BatchTotals& totals) override {
+        emit batchOutcome({stopRequested_, totals});
+    }
 
     BatchChoices ReadChoices() const;
     QPixmap Picture(const char* holder) const;
@@ -125,8 +134,9 @@ class BatchPage : public QObject, private BatchView {
     std::unique_ptr<WindowControlTarget> skeldaWindow_;
     std::unique_ptr<TextViewTarget> skeldaView_;
     std::function<std::vector<std::string>()> pathsInUse_;
-    std::vector<int> fitted_;  // the widths of the last fitting
-    int pathHeader_ = 0;       // the narrowest the path column may get
+    std::vector<int> fitted_;     // the widths of the last fitting
+    int pathHeader_ = 0;          // the narrowest the path column may get
+    bool stopRequested_ = false;  // the running batch was stopped
 };
 
 }  // namespace ostrel

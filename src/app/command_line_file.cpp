@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -16,7 +17,13 @@ namespace ostrel {
 
 namespace {
 
-constexpr const char* kApplicationId = "org.ostrel.Ostrel";
+// The one the build rendered beside the shared files (a build tree or a
+// portable copy).
+QString RenderedIcon() {
+    const QString rendered = QString::fromStdString(ShareFolder()) +
+                             "/../icons/hicolor/256x256/apps/" + kApplicationId + ".png";
+    return QFile::exists(rendered) ? QFileInfo(rendered).absoluteFilePath() : QString();
+}
 
 }  // namespace
 
@@ -43,19 +50,22 @@ void OpenCommandLineFile(const QStringList& arguments, Shell& shell) {
 
 void SetApplicationIdentity() {
     QGuiApplication::setDesktopFileName(kApplicationId);
-    // The installed icon theme's, else the one the build rendered beside the
-    // shared files (a build tree or a portable copy).
+    // The installed icon theme's, else the one the build rendered.
     QIcon icon = QIcon::fromTheme(kApplicationId);
     if (icon.isNull()) {
-        const QString rendered = QString::fromStdString(ShareFolder()) +
-                                 "/../icons/hicolor/256x256/apps/" + kApplicationId + ".png";
-        if (QFile::exists(rendered)) {
+        const QString rendered = RenderedIcon();
+        if (!rendered.isEmpty()) {
             icon = QIcon(rendered);
         }
     }
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(icon);
     }
+}
+
+QString ApplicationIconName() {
+    const QString rendered = QIcon::hasThemeIcon(kApplicationId) ? QString() : RenderedIcon();
+    return rendered.isEmpty() ? QString(kApplicationId) : rendered;
 }
 
 }  // namespace ostrel

@@ -15,7 +15,14 @@ namespace ostrel {
 // stays shown when the language chooser of a first start is confirmed.
 void OpenCommandLineFile(const QStringList& arguments, Shell& shell);
 
-// The name desktops match the program's windows with, and its window icon.
+// The name desktops match the program's windows with (its desktop entry's,
+// without ".desktop"), and its window icon.
+inline constexpr char kApplicationId[] = "org.ostrel.Ostrel";
 void SetApplicationIdentity();
+
+// The program's icon for other programs to show: the path of the one the
+// build rendered when the icon theme has none (a build tree, a portable
+// copy), else its name in the icon theme.
+QString ApplicationIconName();
 
 }  // namespace ostrel

@@ -206,13 +206,14 @@ struct OptionsPageControls {
     QCheckBox* askBeforeOverwrite = nullptr;  // CB_Options_Collision
     QCheckBox* directMode = nullptr;          // CB_Options_Redirection
     // Second tab.
-    QCheckBox* confirmStop = nullptr;       // CB_Options_ConfirmeStopOperation
-    QCheckBox* confirmDelete = nullptr;     // CB_Options_ConfirmeSuppr
-    QCheckBox* deleteForGood = nullptr;     // CB_Options_SupprDefinitive
-    QCheckBox* deleteIncomplete = nullptr;  // CB_Options_SupprimerIncomplet
-    QCheckBox* confirmStandby = nullptr;    // CB_Options_ConfirmeMiseEnVeille (disabled)
-    QCheckBox* delayShutdown = nullptr;     // CB_Options_DelaiAvantEteindre (disabled)
-    QComboBox* delay = nullptr;             // CB_Options_Temps (kept only as a setting)
+    QCheckBox* confirmStop = nullptr;         // CB_Options_ConfirmeStopOperation
+    QCheckBox* confirmDelete = nullptr;       // CB_Options_ConfirmeSuppr
+    QCheckBox* deleteForGood = nullptr;       // CB_Options_SupprDefinitive
+    QCheckBox* deleteIncomplete = nullptr;    // CB_Options_SupprimerIncomplet
+    QCheckBox* notifyInBackground = nullptr;  // CB_Options_Notifier (kept in ostrel.ini)
+    QCheckBox* confirmStandby = nullptr;      // CB_Options_ConfirmeMiseEnVeille (disabled)
+    QCheckBox* delayShutdown = nullptr;       // CB_Options_DelaiAvantEteindre (disabled)
+    QComboBox* delay = nullptr;               // CB_Options_Temps (kept only as a setting)
 
     // Visual aspect: where the language group moves in, and the transparencies.
     QWidget* languageSlot = nullptr;         // TS_Options_Langue_GroupSlot

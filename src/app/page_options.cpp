@@ -367,6 +367,7 @@ OptionsPageControls BuildOptionsPage(QWidget* page) {
                           {"CB_Options_ConfirmeSuppr", true, true, &c.confirmDelete},
                           {"CB_Options_SupprDefinitive", false, true, &c.deleteForGood},
                           {"CB_Options_SupprimerIncomplet", true, true, &c.deleteIncomplete},
+                          {"CB_Options_Notifier", true, true, &c.notifyInBackground},
                           {"CB_Options_ConfirmeMiseEnVeille", false, false, &c.confirmStandby},
                           {"CB_Options_DelaiAvantEteindre", false, false, &c.delayShutdown}});
     // A delay that nothing uses: kept only as a setting.

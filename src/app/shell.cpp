@@ -9,6 +9,7 @@
 #include "app/U_pop2.h"
 #include "app/U_skelda.h"
 #include "app/batch_page.h"
+#include "app/desktop_presence.h"
 #include "app/job_pages.h"
 #include "app/main_window.h"
 #include "app/options_page.h"
@@ -122,6 +123,8 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
                      shell->F_Fichiers.get()},
         shell->quit);
     shell->jobs->SetBatch(shell->batch.get());
+    shell->desktop = std::make_unique<DesktopPresence>(mainForm, mainForm.Controls(), *shell->jobs,
+                                                       *shell->batch, CurrentDesktopBuses());
     shell->quit.endsToCome = [jobs = shell->jobs.get()] { return jobs->EndsToCome(); };
     // A batch task may not touch a file a single-file job is using.
     shell->batch->SetPathsInUse([jobs = shell->jobs.get()] {

@@ -11,6 +11,7 @@
 namespace ostrel {
 
 class BatchPage;
+class DesktopPresence;
 class JobPages;
 class OptionsPage;
 class PathFields;
@@ -64,6 +65,9 @@ struct Shell {
     std::unique_ptr<SkinTab> skins;
     // The Batch page at work (goes before the windows it uses).
     std::unique_ptr<BatchPage> batch;
+    // The work's title, launcher progress, notifications and sleep
+    // inhibitor (goes before the pages it follows).
+    std::unique_ptr<DesktopPresence> desktop;
     // Hot keys, pop-ups, transparency and the other small parts of the window.
     std::unique_ptr<Periphery> periphery;
     // A tool is missing: the run loop ends at once and nothing is saved.

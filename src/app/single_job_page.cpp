@@ -18,6 +18,7 @@
 #include "engine/background_verification.h"
 #include "engine/completion_actions.h"
 #include "engine/file_deletion.h"
+#include "engine/held_text.h"
 #include "engine/job_preparation.h"
 #include "engine/job_result.h"
 #include "engine/size_format.h"
@@ -43,6 +44,8 @@ struct SingleJobPage::Displays {
     std::unique_ptr<GaugeControlTarget> gauge;
     std::unique_ptr<TextViewTarget> outputView;
     std::unique_ptr<LabelTarget> remaining;
+    // What the job writes to the remaining-time label, held on "Paused" during a pause.
+    std::unique_ptr<HeldText> remainingHeld;
     std::unique_ptr<PieControlTarget> pie;
     std::unique_ptr<PieControlTarget> pieBack;
     std::unique_ptr<LabelTarget> ratio;
@@ -233,6 +236,7 @@ void SingleJobPage::StartRunner(bool directMode) {
     FollowJobOnMeter(job_.get());
     job_->keepLog = page_.log->isChecked();
     runner_->Start();
+    emit workChanged();
 }
 
 void SingleJobPage::Pause() {
@@ -240,6 +244,13 @@ void SingleJobPage::Pause() {
         return;
     }
     TogglePause(*job_);
+    if (displays_) {
+        if (job_->state.load() == kStatePaused) {
+            displays_->remainingHeld->Hold(CatalogueText(Msg::kPaused));
+        } else {
+            displays_->remainingHeld->Release();
+        }
+    }
     if (!runner_) {
         return;
     }
@@ -250,6 +261,7 @@ void SingleJobPage::Pause() {
         SetPauseButtonLook(false);
         runner_->Suspend();
     }
+    emit workChanged();
 }
 
 bool SingleJobPage::Stop() {
@@ -264,6 +276,7 @@ bool SingleJobPage::Stop() {
     }
     if (job_) {
         StopJob(*job_);
+        emit workChanged();
     }
     return true;
 }
@@ -331,7 +344,8 @@ void SingleJobPage::BindDisplays(tache& job) {
     };
     job.gauge = bind(d.gauge, page_.gauge);
     job.outputView = bind(d.outputView, controls_.debugView);
-    job.remainingLabel = bind(d.remaining, page_.remaining);
+    d.remainingHeld = std::make_unique<HeldText>(*bind(d.remaining, page_.remaining));
+    job.remainingLabel = d.remainingHeld.get();
     if (TF_Skelda* skelda = windows_.skelda) {
         job.skeldaWindow = bind(d.skeldaWindow, static_cast<QWidget*>(skelda));
         job.skeldaView = bind(d.skeldaView, skelda->RE_Skelda());
@@ -414,6 +428,7 @@ void SingleJobPage::FinishSingleJob() {
     }
     runner_.reset();
     SetButtonsForJob(false, pauseAndStopBound_);
+    emit workChanged();
 
     // A job whose tool was never reached ends silently.
     if (job_->formatCode == kFormatRar || job_->toolPid.load() != -1) {
@@ -434,6 +449,19 @@ void SingleJobPage::FinishSingleJob() {
         // it where the tool got to.
         job_->gauge->SetProgress(failed ? job_->percent.load() : 100);
         if (failed) {
+            // A stopped or failed job has no time left to show.
+            displays_->remainingHeld->Clear();
+            if (!listing) {
+                JobOutcome outcome;
+                outcome.outcome = job_->processInfo.exitStatus.load() == kExitStoppedByUser
+                                      ? WorkOutcome::kStopped
+                                      : WorkOutcome::kFailed;
+                outcome.compression = compression_ != nullptr;
+                outcome.outputPath = job_->outputPath;
+                outcome.elapsedSeconds = endTime - job_->startTime;
+                outcome.reason = LastOutputLine(*job_);
+                emit jobOutcome(outcome);
+            }
             ReportFailure(listing);
         } else if (listing) {
             FinishArchiveListing();
@@ -528,6 +556,16 @@ void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult
     // nowhere, the input stays and no completion action follows.
     const bool failed = check != nullptr && check->verdict != Verdict::kVerified;
     const bool deleting = page_.deleteInput->isChecked();
+    const int64_t elapsed = endTime - job_->startTime;
+    const double ratio = ResultRatio(job_->direction, inputSize, outputSize);
+    JobOutcome outcome;
+    outcome.outcome = failed ? WorkOutcome::kFailed : WorkOutcome::kCompleted;
+    outcome.compression = compression_ != nullptr;
+    outcome.outputPath = job_->outputPath;
+    outcome.ratio = ratio;
+    outcome.elapsedSeconds = elapsed;
+    outcome.reason = failed ? VerificationSummary(*check) : std::string();
+    emit jobOutcome(outcome);
     if (!failed && page_.sendToPsp->isChecked()) {
         CopyToPsp(job_->outputPath, options.pspIsoFolder, &form_);
     }
@@ -539,9 +577,7 @@ void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult
     if (!failed) {
         RunCompletionAction(page_.after->currentIndex(), options.forceShutdown);
     }
-    const int64_t elapsed = endTime - job_->startTime;
     SetLabel(page_.remaining, ElapsedText(elapsed));
-    const double ratio = ResultRatio(job_->direction, inputSize, outputSize);
     if (compression_ != nullptr) {
         SetLabel(compression_->ratio, FormatOneDecimal(ratio) + " %");
         SetLabel(compression_->size, FormatSize(outputSize));

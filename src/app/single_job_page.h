@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/page_controls.h"
+#include "app/work_outcomes.h"
 #include "engine/conversion_check.h"
 #include "engine/tache.h"
 
@@ -68,6 +69,10 @@ class SingleJobPage : public QObject {
   signals:
     // The page is idle again after a job (whatever its end).
     void jobEnded();
+    // The job started, was paused, resumed or stopped, or its tool ended.
+    void workChanged();
+    // How a conversion ended, told before any message or window about it.
+    void jobOutcome(const ostrel::JobOutcome& outcome);
 
   private:
     struct Displays;

@@ -198,6 +198,7 @@ void BatchRun::Go(const BatchChoices& choices) {
     view_.SetPauseLook(true);
     view_.SetPauseStopEnabled(true);
     view_.SetRefreshTimer(true);
+    view_.WorkChanged();
 }
 
 void BatchRun::GrowRows(int rows) {
@@ -370,9 +371,11 @@ void BatchRun::StartNextOrClose(int lastExitCode) {
             WithPriorityClass(job.commandLine, PriorityClassOf(choices_.priorityPosition));
         StartTask(*next);
         view_.ShowNewestRows();
+        view_.WorkChanged();
         return;
     }
     if (!table_.Over()) {
+        view_.WorkChanged();
         return;  // other tasks still run
     }
     CloseBatch(lastExitCode);
@@ -380,6 +383,7 @@ void BatchRun::StartNextOrClose(int lastExitCode) {
 
 void BatchRun::CloseBatch(int lastExitCode) {
     totals_.endTime = env_.now();
+    view_.BatchEnding(totals_);
     // Refused tasks listed after the last one that ran still get their rows.
     for (std::size_t i = table_.Count(); i-- > 0;) {
         if (!table_.At(i).refusal.empty() || table_.At(i).released) {
@@ -437,6 +441,7 @@ void BatchRun::PauseAll() {
     if (look) {
         view_.SetPauseLook(*look);
     }
+    view_.WorkChanged();
 }
 
 bool BatchRun::StopAll() {
@@ -470,6 +475,7 @@ bool BatchRun::StopAll() {
     }
     view_.SetPauseEnabled(true);
     view_.SetPauseLook(true);
+    view_.WorkChanged();
     if (table_.Over()) {
         CloseBatch(0);
     }
@@ -515,6 +521,19 @@ int BatchRun::ActiveTasks() const {
         }
     }
     return active;
+}
+
+int BatchRun::WorkingTasks() const {
+    int working = 0;
+    for (std::size_t i = 0; i < table_.Count(); ++i) {
+        const BatchTask& task = table_.At(i);
+        if (task.job && task.released) {
+            // Released tasks are Created until their runner begins.
+            const int state = task.job->state.load();
+            working += state == kStateCreated || state == kStateRunning ? 1 : 0;
+        }
+    }
+    return working;
 }
 
 BatchRun::RowTask BatchRun::TaskOfRow(int row) const {

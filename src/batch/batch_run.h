@@ -96,6 +96,11 @@ class BatchView {
     virtual void ShowSummary(const std::string& names, const std::string& values) = 0;
     // The batch is over and the page at rest again.
     virtual void BatchClosed() {}
+    // Tasks started, paused, resumed or stopped, or one ended and the next
+    // started (or none is left to start).
+    virtual void WorkChanged() {}
+    // The batch closes: told before any message, action or window of its end.
+    virtual void BatchEnding(const BatchTotals& /*totals*/) {}
 };
 
 // What the scheduler needs besides the page.
@@ -140,6 +145,8 @@ class BatchRun {
     bool Running() const { return running_; }
     // Tasks whose tool runs or is paused.
     int ActiveTasks() const;
+    // Tasks started and not paused, stopped or ended: the batch is at work.
+    int WorkingTasks() const;
     // What the grid's live cells read: the task of a data row, while the
     // table holds it (`present` false once its end has been handled).
     struct RowTask {

@@ -12,6 +12,7 @@ namespace ostrel {
 namespace {
 
 constexpr const char* kVerifyCompression = "Compression/Verify";
+constexpr const char* kNotifyInBackground = "Desktop/NotifyInBackground";
 
 QString PathOf(const std::string& path) {
     return QString::fromStdString(path);
@@ -33,6 +34,8 @@ OwnSettings LoadOwnSettings(const std::string& path) {
     const QSettings file(PathOf(path), QSettings::IniFormat);
     settings.verifyCompression =
         file.value(kVerifyCompression, settings.verifyCompression).toBool();
+    settings.notifyInBackground =
+        file.value(kNotifyInBackground, settings.notifyInBackground).toBool();
     return settings;
 }
 
@@ -42,6 +45,7 @@ bool SaveOwnSettings(const OwnSettings& settings, const std::string& path) {
     }
     QSettings file(PathOf(path), QSettings::IniFormat);
     file.setValue(kVerifyCompression, settings.verifyCompression);
+    file.setValue(kNotifyInBackground, settings.notifyInBackground);
     file.sync();
     // A malformed earlier file reads as a format error, yet the sync has
     // written the new one over it: only a failed write is a failure.

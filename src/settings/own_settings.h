@@ -14,6 +14,7 @@ inline constexpr std::string_view kOwnSettingsFileName = "ostrel.ini";
 // Each field with its default; its key in the file is named beside it.
 struct OwnSettings {
     bool verifyCompression = false;  // [Compression] Verify: CB_Comp_Verifier
+    bool notifyInBackground = true;  // [Desktop] NotifyInBackground: CB_Options_Notifier
 };
 
 // DataFolder() + "/ostrel.ini".

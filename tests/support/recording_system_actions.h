@@ -16,20 +16,20 @@ class RecordingSystemActions final : public SystemActions {
 
     std::vector<std::string> calls;
     bool screenSaverActive = false;
+    // Runs as each request arrives, with its name, to see what holds then.
+    std::function<void(const std::string&)> onCall;
 
-    void Wait(int ms) override { calls.push_back("wait " + std::to_string(ms)); }
-    void ProcessEvents() override { calls.push_back("events"); }
-    void StartScreenSaver() override { calls.push_back("screensaver on"); }
+    void Wait(int ms) override { Record("wait " + std::to_string(ms)); }
+    void ProcessEvents() override { Record("events"); }
+    void StartScreenSaver() override { Record("screensaver on"); }
     bool IsScreenSaverActive() override { return screenSaverActive; }
-    void StopScreenSaver() override { calls.push_back("screensaver off"); }
-    void MoveCursorToTopLeft() override { calls.push_back("cursor 0,0"); }
-    void MonitorStandby() override { calls.push_back("monitor standby"); }
-    void Hibernate() override { calls.push_back("hibernate"); }
-    void PowerOff(bool force) override {
-        calls.push_back(force ? "power off forced" : "power off");
-    }
+    void StopScreenSaver() override { Record("screensaver off"); }
+    void MoveCursorToTopLeft() override { Record("cursor 0,0"); }
+    void MonitorStandby() override { Record("monitor standby"); }
+    void Hibernate() override { Record("hibernate"); }
+    void PowerOff(bool force) override { Record(force ? "power off forced" : "power off"); }
     void QuitApplication() override {
-        calls.push_back("quit");
+        Record("quit");
         quitRequested = true;
         if (onQuit) {
             onQuit();
@@ -42,6 +42,13 @@ class RecordingSystemActions final : public SystemActions {
     bool quitRequested = false;
 
   private:
+    void Record(const std::string& call) {
+        calls.push_back(call);
+        if (onCall) {
+            onCall(call);
+        }
+    }
+
     SystemActions* previous_;
 };
 

@@ -16,18 +16,24 @@ using test::TempDir;
 
 TEST(OwnSettingsTest, AMissingFileOrKeyGivesTheDefaults) {
     const TempDir dir;
-    EXPECT_FALSE(LoadOwnSettings(dir.File("ostrel.ini")).verifyCompression);
-    EXPECT_FALSE(LoadOwnSettings(dir.Write("ostrel.ini", "[Other]\nKey=1\n")).verifyCompression);
+    for (const std::string& path :
+         {dir.File("missing.ini"), dir.Write("ostrel.ini", "[Other]\nKey=1\n")}) {
+        const OwnSettings settings = LoadOwnSettings(path);
+        EXPECT_FALSE(settings.verifyCompression);
+        EXPECT_TRUE(settings.notifyInBackground);
+    }
 }
 
 TEST(OwnSettingsTest, WhatIsSavedComesBackAndReadsAsAnIniFile) {
     const TempDir dir;
     const std::string path = dir.File("ostrel.ini");
-    for (const bool verify : {true, false}) {
-        ASSERT_TRUE(SaveOwnSettings(OwnSettings{verify}, path));
-        EXPECT_EQ(LoadOwnSettings(path).verifyCompression, verify);
-        EXPECT_EQ(ReadFile(path),
-                  std::string("[Compression]\nVerify=") + (verify ? "true" : "false") + "\n");
+    for (const bool on : {true, false}) {
+        ASSERT_TRUE(SaveOwnSettings(OwnSettings{on, !on}, path));
+        EXPECT_EQ(LoadOwnSettings(path).verifyCompression, on);
+        EXPECT_EQ(LoadOwnSettings(path).notifyInBackground, !on);
+        const auto word = [](bool value) { return std::string(value ? "true" : "false"); };
+        EXPECT_EQ(ReadFile(path), "[Compression]\nVerify=" + word(on) +
+                                      "\n\n[Desktop]\nNotifyInBackground=" + word(!on) + "\n");
     }
     // Keys it does not know survive a save.
     dir.Write("ostrel.ini", "[Later]\nSomething=7\n");

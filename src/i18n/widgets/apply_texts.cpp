@@ -198,6 +198,7 @@ constexpr TextLine kTextLines[] = {
     {"CB_Options_ConfirmeSuppr", 257},
     {"CB_Options_SupprDefinitive", 258},
     {"CB_Options_SupprimerIncomplet", 259},
+    {"CB_Options_Notifier", 351},
     {"CB_Options_ConfirmeMiseEnVeille", 260},
     {"CB_Options_DelaiAvantEteindre", 261},
     {"GB_Transparence", 262},
