@@ -131,8 +131,9 @@ void DesktopPresence::ShowProgress() {
     QStringList parts;
     int least = 100;
     for (const Work& work : works) {
-        parts << QString("%1 % - %2").arg(work.percent).arg(
-                     QString::fromStdString(ListField(names, work.name)));
+        parts << QString("%1 % - %2")
+                     .arg(work.percent)
+                     .arg(QString::fromStdString(ListField(names, work.name)));
         least = std::min(least, work.percent);
     }
     form_.setWindowTitle(parts.join(", ") + " - " + restTitle_.trimmed());

@@ -34,8 +34,8 @@ class DesktopPresence : public QObject {
 
   public:
     // `mainForm`, `controls`, `jobs` and `batch` must outlive it.
-    DesktopPresence(QWidget& mainForm, MainFormControls& controls, JobPages& jobs,
-                    BatchPage& batch, DesktopBuses buses);
+    DesktopPresence(QWidget& mainForm, MainFormControls& controls, JobPages& jobs, BatchPage& batch,
+                    DesktopBuses buses);
     ~DesktopPresence() override;
 
   private:

@@ -14,9 +14,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/batch_files.h"
 #include "app/batch_page.h"
 #include "app/job_pages.h"
-#include "app/batch_files.h"
 #include "batch/batch_list.h"
 #include "batch/batch_run.h"
 #include "engine/completion_actions.h"
@@ -104,8 +104,7 @@ class DesktopPresenceTest : public ShellTest {
     }
 
     void StartCompression(const std::string& output) const {
-        Controls().compression.job.input.edit->setText(
-            QString::fromStdString(Image("game.iso")));
+        Controls().compression.job.input.edit->setText(QString::fromStdString(Image("game.iso")));
         Controls().compression.job.output.edit->setText(QString::fromStdString(output));
         Jobs().Compression().Go();
     }
@@ -162,14 +161,15 @@ TEST_F(DesktopPresenceTest, AJobEndsWithANotificationOnlyInTheBackground) {
         const std::string output = data_.File("game.cso");
         fs::remove(output);
         StartCompression(output);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Jobs().Compression().Job() == nullptr; }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Jobs().Compression().Job() == nullptr; }, kWaitMs));
         EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
         EXPECT_GT(fs::file_size(output), 0u);
 
         const std::vector<DesktopCall> inhibits = desktop_->Calls("Inhibit");
         ASSERT_EQ(inhibits.size(), ++locks);
-        EXPECT_EQ(inhibits.back().args, (std::vector<std::string>{
-                                            "sleep", "Ostrel",
+        EXPECT_EQ(inhibits.back().args,
+                  (std::vector<std::string>{"sleep", "Ostrel",
                                             CatalogueText(Msg::kSleepInhibitReason), "block"}));
         EXPECT_EQ(heldAtAction, 0) << "the lock goes before the machine is put to sleep";
         EXPECT_EQ(desktop_->InhibitorsHeld(), 0);
@@ -197,8 +197,8 @@ TEST_F(DesktopPresenceTest, AJobEndsWithANotificationOnlyInTheBackground) {
         // Its action brings the window back.
         InBackground(true);
         desktop_->InvokeAction(static_cast<uint>(notices));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Main(); },
-                                    kWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &Main(); }, kWaitMs));
     }
 }
 
@@ -209,8 +209,8 @@ TEST_F(DesktopPresenceTest, APauseAndAStopGiveTheLockBackAndThePageSaysPaused) {
     SingleJobPage& page = Jobs().Compression();
     QLabel* remaining = Controls().compression.job.remaining;
     StartCompression(data_.File("game.cso"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Controls().compression.job.gauge->Progress() == 10; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Controls().compression.job.gauge->Progress() == 10; },
+                                kWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Title() == "10 % - Compression - Ostrel"; }, kWaitMs));
     EXPECT_EQ(LastLauncherUpdate(), "progress=0.1|progress-visible=true");
     EXPECT_EQ(desktop_->InhibitorsHeld(), 1);
@@ -272,8 +272,8 @@ TEST_F(DesktopPresenceTest, ABatchHoldsOneLockToItsEndAndNotifiesItsCount) {
     Batch().Files().List().Append({Image("three.iso", 3)});
     InBackground(true);
     Batch().Go();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Batch().Run().TaskOfRow(1).live.percent == 20; }, kWaitMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Batch().Run().TaskOfRow(1).live.percent == 20; }, kWaitMs));
     EXPECT_EQ(desktop_->InhibitorsHeld(), 1);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return Title().find(" % - Batch processing - Ostrel") != std::string::npos; },
@@ -311,14 +311,16 @@ TEST_F(DesktopPresenceTest, WithoutTheServicesNothingFailsAndTheScreenSaverStand
         const std::string output = data_.File("game.cso");
         fs::remove(output);
         StartCompression(output);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Jobs().Compression().Job() == nullptr; }, kWaitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return Jobs().Compression().Job() == nullptr; }, kWaitMs));
         EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
         EXPECT_GT(fs::file_size(output), 0u);
         if (c.services.screenSaver) {
-            EXPECT_EQ(desktop_->Calls("Inhibit").front().args,
-                      (std::vector<std::string>{"Ostrel", CatalogueText(Msg::kSleepInhibitReason)}));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop_->Calls("UnInhibit").empty(); },
-                                        kWaitMs));
+            EXPECT_EQ(
+                desktop_->Calls("Inhibit").front().args,
+                (std::vector<std::string>{"Ostrel", CatalogueText(Msg::kSleepInhibitReason)}));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !desktop_->Calls("UnInhibit").empty(); }, kWaitMs));
             EXPECT_EQ(desktop_->Calls("UnInhibit").front().args, std::vector<std::string>{"1"});
         } else {
             EXPECT_TRUE(desktop_->Calls("Inhibit").empty());

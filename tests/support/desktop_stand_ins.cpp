@@ -83,14 +83,13 @@ class DesktopStandIns::Service : public QDBusVirtualObject {
         const QString interface = message.interface();
         if (message.member() == "GetServerInformation") {
             // Not kept: tests call it to let what was sent before arrive.
-            connection.send(message.createReply(
-                QVariantList{"stand-in", "ostrel tests", "1", "1.2"}));
+            connection.send(
+                message.createReply(QVariantList{"stand-in", "ostrel tests", "1", "1.2"}));
             return true;
         }
         if (interface == "org.freedesktop.Notifications" && message.member() == "Notify") {
             reply = message.createReply(QVariant::fromValue(++shared_->nextId));
-        } else if (interface == "org.freedesktop.login1.Manager" &&
-                   message.member() == "Inhibit") {
+        } else if (interface == "org.freedesktop.login1.Manager" && message.member() == "Inhibit") {
             int ends[2];
             if (::pipe(ends) != 0) {
                 return false;
@@ -101,8 +100,7 @@ class DesktopStandIns::Service : public QDBusVirtualObject {
             ::close(ends[1]);
         } else if (interface == "org.freedesktop.ScreenSaver" && message.member() == "Inhibit") {
             reply = message.createReply(QVariant::fromValue(++shared_->nextId));
-        } else if (interface == "org.freedesktop.ScreenSaver" &&
-                   message.member() == "UnInhibit") {
+        } else if (interface == "org.freedesktop.ScreenSaver" && message.member() == "UnInhibit") {
             reply = message.createReply();
         } else {
             return false;
@@ -209,9 +207,8 @@ void DesktopStandIns::InvokeAction(uint id) {
     QMetaObject::invokeMethod(
         service_,
         [this, id] {
-            QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
-                                                             "org.freedesktop.Notifications",
-                                                             "ActionInvoked");
+            QDBusMessage signal = QDBusMessage::createSignal(
+                "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "ActionInvoked");
             signal << id << QString("default");
             QDBusConnection(connectionName_).send(signal);
         },
