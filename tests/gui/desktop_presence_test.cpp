@@ -122,6 +122,12 @@ class DesktopPresenceTest : public ShellTest {
 
     std::string Title() const { return Main().windowTitle().toStdString(); }
 
+    // Every lock has been given back. The stand-in's own copy of a lock it
+    // has just handed out may take a moment to go with its answer.
+    bool LocksGivenBack() const {
+        return QTest::qWaitFor([this] { return desktop_->InhibitorsHeld() == 0; }, kWaitMs);
+    }
+
     PrivateBus bus_;
     std::unique_ptr<DesktopStandIns> desktop_;
     QDBusConnection session_{QString()};
@@ -172,7 +178,7 @@ TEST_F(DesktopPresenceTest, AJobEndsWithANotificationOnlyInTheBackground) {
                   (std::vector<std::string>{"sleep", "Ostrel",
                                             CatalogueText(Msg::kSleepInhibitReason), "block"}));
         EXPECT_EQ(heldAtAction, 0) << "the lock goes before the machine is put to sleep";
-        EXPECT_EQ(desktop_->InhibitorsHeld(), 0);
+        EXPECT_TRUE(LocksGivenBack());
         EXPECT_EQ(LastLauncherUpdate(), "progress-visible=false");
         EXPECT_EQ(Title(), " Ostrel ");
 
@@ -217,7 +223,7 @@ TEST_F(DesktopPresenceTest, APauseAndAStopGiveTheLockBackAndThePageSaysPaused) {
     const QString running = remaining->text();
 
     page.Pause();
-    EXPECT_EQ(desktop_->InhibitorsHeld(), 0);
+    EXPECT_TRUE(LocksGivenBack());
     EXPECT_EQ(remaining->text().toStdString(), CatalogueText(Msg::kPaused));
     EXPECT_EQ(Title(), "10 % - Compression - Ostrel");
 
@@ -227,7 +233,7 @@ TEST_F(DesktopPresenceTest, APauseAndAStopGiveTheLockBackAndThePageSaysPaused) {
     EXPECT_EQ(remaining->text(), running);
 
     page.Stop();
-    EXPECT_EQ(desktop_->InhibitorsHeld(), 0);
+    EXPECT_TRUE(LocksGivenBack());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.Job() == nullptr; }, kWaitMs));
     EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(Msg::kTaskCancelled)});
     EXPECT_TRUE(remaining->text().isEmpty()) << "a stopped job has no time left";
@@ -280,12 +286,12 @@ TEST_F(DesktopPresenceTest, ABatchHoldsOneLockToItsEndAndNotifiesItsCount) {
         kWaitMs))
         << Title();
     Batch().Pause();
-    EXPECT_EQ(desktop_->InhibitorsHeld(), 0);
+    EXPECT_TRUE(LocksGivenBack());
     Batch().Pause();
     EXPECT_EQ(desktop_->InhibitorsHeld(), 1);
     EXPECT_EQ(desktop_->Calls("Inhibit").size(), 3u);
     Batch().Stop();
-    EXPECT_EQ(desktop_->InhibitorsHeld(), 0);
+    EXPECT_TRUE(LocksGivenBack());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Batch().Run().Running(); }, kWaitMs));
     Settle();
     notifies = desktop_->Calls("Notify");

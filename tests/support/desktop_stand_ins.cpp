@@ -1,5 +1,6 @@
 #include "support/desktop_stand_ins.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -91,7 +92,9 @@ class DesktopStandIns::Service : public QDBusVirtualObject {
             reply = message.createReply(QVariant::fromValue(++shared_->nextId));
         } else if (interface == "org.freedesktop.login1.Manager" && message.member() == "Inhibit") {
             int ends[2];
-            if (::pipe(ends) != 0) {
+            // Close-on-exec: a tool the program starts meanwhile must not
+            // keep a copy of the lock.
+            if (::pipe2(ends, O_CLOEXEC) != 0) {
                 return false;
             }
             shared_->lockReadEnds.push_back(ends[0]);
