@@ -294,7 +294,9 @@ int StagedOutput::LinkIntoPlace() {
         return error;
     }
     // A file stands there: a temporary name, then a rename over it. Only
-    // between the two does a name exist that a signal must remove.
+    // between the two does a name exist that a signal must remove (and that
+    // a power cut could leave: what an earlier run left so goes now).
+    RemoveStalePendingFiles(folderFd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName_ = TempName();
         ArmCleanup(folderFd_, tempName_);

@@ -13,7 +13,9 @@
 // hidden file ".TOOL-XXXXXXXXXXXX.part" in the same folder (TOOL: the running
 // program's name), locked with flock() by its writer for as long as it is
 // open; such a folder is first swept of the files of that naming that no
-// process holds, so what a killed run left is removed by the next one.
+// process holds, so what a killed run left is removed by the next one. (An
+// unnamed file that replaces an older one has such a name for a moment
+// before its rename: that folder is swept too.)
 //
 // Commit() succeeds only once the data, the name and the folder entry are on
 // the disk (fsync of the file, then of the folder): a caller may delete what
