@@ -352,11 +352,11 @@ const CatalogueEntry kTexts[] = {
     {342, "A ferramenta foi encerrada à força (sinal %s)"},
     {343, "O sistema de arquivos é somente leitura."},
     // How a job or a batch ended, as the desktop's notification says.
-    {346, "Compressão concluída"},
-    {347, "Descompressão concluída"},
-    {348, "Processamento em lote concluído"},
-    {349, "Falha na compressão"},
-    {350, "Falha na descompressão"},
+    {346, "Compactação concluída"},
+    {347, "Descompactação concluída"},
+    {348, "Conversão em lote concluída"},
+    {349, "Falha na compactação"},
+    {350, "Falha na descompactação"},
     // The Options page's notification switch.
     {351, "Notificar quando uma tarefa terminar com a janela em segundo plano"},
     // A paused job's status.
@@ -366,7 +366,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Mostrar a janela"},
     // The running work's names in the window title.
-    {355, "Compressão|Descompressão|Processamento em lote|"},
+    {355, "Compactação|Descompactação|Conversão em lote|"},
 };
 
 }  // namespace

@@ -337,7 +337,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Compressie voltooid"},
     {347, "Decompressie voltooid"},
-    {348, "Batchverwerking voltooid"},
+    {348, "Batchconversie voltooid"},
     {349, "Compressie mislukt"},
     {350, "Decompressie mislukt"},
     // The Options page's notification switch.
@@ -349,7 +349,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Venster tonen"},
     // The running work's names in the window title.
-    {355, "Compressie|Decompressie|Batchverwerking|"},
+    {355, "Compressie|Decompressie|Batchconversie|"},
 };
 
 }  // namespace

@@ -354,7 +354,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Compression terminée"},
     {347, "Décompression terminée"},
-    {348, "Traitement par lots terminé"},
+    {348, "Conversion par lots terminée"},
     {349, "Échec de la compression"},
     {350, "Échec de la décompression"},
     // The Options page's notification switch.
@@ -366,7 +366,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Afficher la fenêtre"},
     // The running work's names in the window title.
-    {355, "Compression|Décompression|Traitement par lots|"},
+    {355, "Compression|Décompression|Conversion par lots|"},
 };
 
 }  // namespace

@@ -349,10 +349,10 @@ const CatalogueEntry kTexts[] = {
     {343, "Das Dateisystem ist schreibgeschützt."},
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Komprimierung abgeschlossen"},
-    {347, "Dekomprimierung abgeschlossen"},
+    {347, "Entpacken abgeschlossen"},
     {348, "Stapelverarbeitung abgeschlossen"},
     {349, "Komprimierung fehlgeschlagen"},
-    {350, "Dekomprimierung fehlgeschlagen"},
+    {350, "Entpacken fehlgeschlagen"},
     // The Options page's notification switch.
     {351, "Benachrichtigen, wenn ein Auftrag endet, während das Fenster im Hintergrund ist"},
     // A paused job's status.
@@ -362,7 +362,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Fenster anzeigen"},
     // The running work's names in the window title.
-    {355, "Komprimierung|Dekomprimierung|Stapelverarbeitung|"},
+    {355, "Komprimierung|Entpacken|Stapelverarbeitung|"},
 };
 
 }  // namespace

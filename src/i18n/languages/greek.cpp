@@ -341,7 +341,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Η συμπίεση ολοκληρώθηκε"},
     {347, "Η αποσυμπίεση ολοκληρώθηκε"},
-    {348, "Η μαζική επεξεργασία ολοκληρώθηκε"},
+    {348, "Η μαζική μετατροπή ολοκληρώθηκε"},
     {349, "Η συμπίεση απέτυχε"},
     {350, "Η αποσυμπίεση απέτυχε"},
     // The Options page's notification switch.
@@ -353,7 +353,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Εμφάνιση παραθύρου"},
     // The running work's names in the window title.
-    {355, "Συμπίεση|Αποσυμπίεση|Μαζική επεξεργασία|"},
+    {355, "Συμπίεση|Αποσυμπίεση|Μαζική μετατροπή|"},
 };
 
 }  // namespace

@@ -352,7 +352,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Compressione completata"},
     {347, "Decompressione completata"},
-    {348, "Elaborazione batch completata"},
+    {348, "Conversione in serie completata"},
     {349, "Compressione non riuscita"},
     {350, "Decompressione non riuscita"},
     // The Options page's notification switch.
@@ -364,7 +364,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Mostra la finestra"},
     // The running work's names in the window title.
-    {355, "Compressione|Decompressione|Elaborazione batch|"},
+    {355, "Compressione|Decompressione|Conversione in serie|"},
 };
 
 }  // namespace

@@ -335,7 +335,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Kompresja zakończona"},
     {347, "Dekompresja zakończona"},
-    {348, "Przetwarzanie wsadowe zakończone"},
+    {348, "Konwersja wsadowa zakończona"},
     {349, "Kompresja nie powiodła się"},
     {350, "Dekompresja nie powiodła się"},
     // The Options page's notification switch.
@@ -347,7 +347,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Pokaż okno"},
     // The running work's names in the window title.
-    {355, "Kompresja|Dekompresja|Przetwarzanie wsadowe|"},
+    {355, "Kompresja|Dekompresja|Konwersja wsadowa|"},
 };
 
 }  // namespace

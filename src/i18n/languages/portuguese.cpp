@@ -353,7 +353,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Compressão concluída"},
     {347, "Descompressão concluída"},
-    {348, "Processamento em lote concluído"},
+    {348, "Conversão em lote concluída"},
     {349, "A compressão falhou"},
     {350, "A descompressão falhou"},
     // The Options page's notification switch.
@@ -365,7 +365,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Mostrar a janela"},
     // The running work's names in the window title.
-    {355, "Compressão|Descompressão|Processamento em lote|"},
+    {355, "Compressão|Descompressão|Conversão em lote|"},
 };
 
 }  // namespace

@@ -348,7 +348,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Компресија завршена"},
     {347, "Декомпресија завршена"},
-    {348, "Групна обрада завршена"},
+    {348, "Групна конверзија завршена"},
     {349, "Компресија није успела"},
     {350, "Декомпресија није успела"},
     // The Options page's notification switch.
@@ -360,7 +360,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Прикажи прозор"},
     // The running work's names in the window title.
-    {355, "Компресија|Декомпресија|Групна обрада|"},
+    {355, "Компресија|Декомпресија|Групна конверзија|"},
 };
 
 }  // namespace

@@ -348,7 +348,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Kompresija završena"},
     {347, "Dekompresija završena"},
-    {348, "Grupna obrada završena"},
+    {348, "Grupna konverzija završena"},
     {349, "Kompresija nije uspela"},
     {350, "Dekompresija nije uspela"},
     // The Options page's notification switch.
@@ -360,7 +360,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Prikaži prozor"},
     // The running work's names in the window title.
-    {355, "Kompresija|Dekompresija|Grupna obrada|"},
+    {355, "Kompresija|Dekompresija|Grupna konverzija|"},
 };
 
 }  // namespace

@@ -352,7 +352,7 @@ const CatalogueEntry kTexts[] = {
     // How a job or a batch ended, as the desktop's notification says.
     {346, "Compresión completada"},
     {347, "Descompresión completada"},
-    {348, "Procesamiento por lotes completado"},
+    {348, "Conversión por lotes completada"},
     {349, "La compresión ha fallado"},
     {350, "La descompresión ha fallado"},
     // The Options page's notification switch.
@@ -364,7 +364,7 @@ const CatalogueEntry kTexts[] = {
     // The notification's button.
     {354, "Mostrar la ventana"},
     // The running work's names in the window title.
-    {355, "Compresión|Descompresión|Procesamiento por lotes|"},
+    {355, "Compresión|Descompresión|Conversión por lotes|"},
 };
 
 }  // namespace
