@@ -564,8 +564,14 @@ TEST_F(SingleJobTest, AStoppedJobLeavesTheGaugeWhereTheToolGotTo) {
         SetText(c.input, c.source);
         SetText(c.output, data_.File("out.bin"));
         dialogs_.messages.clear();
+        // Stopped once the tool's line has been read: its process id comes first.
         RunJob(
-            c.page, [&] { c.page.Go(); }, [&] { c.page.Stop(); });
+            c.page, [&] { c.page.Go(); },
+            [&] {
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return c.page.Job()->percent.load() == 25; }, 10000));
+                c.page.Stop();
+            });
         EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
         EXPECT_EQ(Find<TCGauge>(c.gauge)->Progress(), 25) << "a stop does not fill the gauge";
     }
