@@ -453,13 +453,13 @@ void SingleJobPage::FinishSingleJob() {
             displays_->remainingHeld->Clear();
             if (!listing) {
                 JobOutcome outcome;
-                outcome.outcome = job_->processInfo.exitStatus.load() == kExitStoppedByUser
-                                      ? WorkOutcome::kStopped
-                                      : WorkOutcome::kFailed;
+                outcome.outcome =
+                    status == kExitStoppedByUser ? WorkOutcome::kStopped : WorkOutcome::kFailed;
                 outcome.compression = compression_ != nullptr;
                 outcome.outputPath = job_->outputPath;
                 outcome.elapsedSeconds = endTime - job_->startTime;
-                outcome.reason = LastOutputLine(*job_);
+                // What the message box says of it.
+                outcome.reason = ToolFailureText(*job_, status);
                 emit jobOutcome(outcome);
             }
             ReportFailure(listing);

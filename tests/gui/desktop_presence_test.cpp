@@ -94,13 +94,18 @@ class DesktopPresenceTest : public ShellTest {
         return WriteIsoImage(data_.File(name), entries).path;
     }
 
-    // A CSO tool that says once that it is at `percent`, then waits to be ended.
-    void ToolStuckAt(int percent) const {
+    // The CSO tool replaced by a shell script with this body.
+    void ReplaceCiso(const std::string& body) const {
         const std::string path = folder_.File("third party/ciso");
         fs::remove(path);
-        std::ofstream(path) << "#!/bin/sh\nprintf 'compress %3d%% average rate  50%%\\r' "
-                            << percent << "\nexec sleep 60\n";
+        std::ofstream(path) << "#!/bin/sh\n" << body;
         fs::permissions(path, fs::perms::owner_all);
+    }
+
+    // A CSO tool that says once that it is at `percent`, then waits to be ended.
+    void ToolStuckAt(int percent) const {
+        ReplaceCiso("printf 'compress %3d%% average rate  50%%\\r' " + std::to_string(percent) +
+                    "\nexec sleep 60\n");
     }
 
     void StartCompression(const std::string& output) const {
@@ -243,6 +248,19 @@ TEST_F(DesktopPresenceTest, APauseAndAStopGiveTheLockBackAndThePageSaysPaused) {
     ASSERT_EQ(notifies.size(), 1u);
     EXPECT_EQ(notifies[0].args[3], "Task cancelled by user");
     EXPECT_EQ(notifies[0].args[4], "game.cso");
+
+    // A tool that fails: its last words, as the message box says them.
+    ReplaceCiso("echo 'ciso: error: the disk is full'\nexit 1\n");
+    InBackground(true);
+    StartCompression(data_.File("failed.cso"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.Job() == nullptr; }, kWaitMs));
+    EXPECT_TRUE(LocksGivenBack());
+    Settle();
+    const std::vector<DesktopCall> failed = desktop_->Calls("Notify");
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[1].args[3], CatalogueText(Msg::kCompressionFailed));
+    EXPECT_EQ(failed[1].args[4], dialogs_.messages.back());
+    EXPECT_NE(failed[1].args[4].find("the disk is full"), std::string::npos);
 }
 
 TEST_F(DesktopPresenceTest, ABatchHoldsOneLockToItsEndAndNotifiesItsCount) {
