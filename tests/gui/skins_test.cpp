@@ -1,23 +1,30 @@
 // Skins: the list, the preview of a skin's description and colours, and
 // its application to the pictures and colours of every window.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "app/U_pop.h"
 #include "app/skin_tab.h"
 #include "batch/widgets/U_copy_sg.h"
 #include "devices/widgets/U_vumeter.h"
+#include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/credit_labels.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/readable_colour.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/picture_button.h"
@@ -44,6 +51,39 @@ QColor WindowColour(const QWidget& widget) {
 // As the control shows it while enabled (some start disabled).
 QColor TextColour(const QWidget& widget) {
     return widget.palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// The most frequent colour of a picture, taken as its background, and how
+// far its most distinct pixel stands out from it (1 to 21).
+struct Legibility {
+    QColor background;
+    double contrast = 1.0;
+    QColor distinct;
+};
+
+Legibility LegibilityOf(const QImage& picture) {
+    const QImage image = Flat(picture);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+        }
+    }
+    if (counts.empty()) {
+        return {};
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    const auto rgb = [](QRgb c) { return Rgb{qRed(c), qGreen(c), qBlue(c)}; };
+    Legibility result{QColor::fromRgb(most->first), 1.0, QColor::fromRgb(most->first)};
+    for (const auto& [colour, count] : counts) {
+        const double contrast = ContrastRatio(rgb(colour), rgb(most->first));
+        if (contrast > result.contrast) {
+            result.contrast = contrast;
+            result.distinct = QColor::fromRgb(colour);
+        }
+    }
+    return result;
 }
 
 class SkinsTest : public ShellTest {
@@ -388,6 +428,75 @@ TEST_F(SkinsTest, OpenWindowsAreRecolouredAtOnce) {
     }
     for (const TCGauge* gauge : shell_->F_VUMeter->findChildren<TCGauge*>()) {
         EXPECT_EQ(gauge->Foreground(), QColor(0x3C, 0xC8, 0xBA));
+    }
+}
+
+TEST_F(SkinsTest, DropDownListsAndDisabledControlsReadInEverySkinSwitchedAtRunTime) {
+    for (const char* skin : {"tovesk3", "Nocturne", "Contrast"}) {
+        AddShippedSkin(skin, skin);
+    }
+    StartWith("tovesk3");
+    Main().show();
+    // The sliders' tab, with the language drop-down beside them.
+    auto* sheet = Control<QWidget>("TS_Options_Langue");
+    ASSERT_NE(sheet, nullptr);
+    C().pages->setCurrentIndex(static_cast<int>(MainPage::kOptions));
+    for (QWidget* up = sheet; up != nullptr; up = up->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(
+                up->parentWidget() != nullptr ? up->parentWidget()->parentWidget() : nullptr)) {
+            tabs->setCurrentWidget(up);
+        }
+    }
+    ASSERT_TRUE(sheet->isVisible());
+    auto* priority = Control<QComboBox>("CB_Comp_Priorite");
+    auto* slider = Control<QSlider>("TB_Options_Main");
+    ASSERT_NE(priority, nullptr);
+    ASSERT_NE(slider, nullptr);
+    const std::vector<QComboBox*> combos = {priority, C().options.skins,
+                                            shell_->F_Langue->CB_Langue()};
+    const auto listOf = [](QComboBox* combo) {
+        combo->showPopup();
+        QApplication::processEvents();
+        QWidget* list = combo->view()->viewport();
+        const QImage shot = list->grab().toImage();
+        combo->hidePopup();
+        return shot;
+    };
+    // Switched at run time, light to dark to high contrast and back: each
+    // shows what a start in it shows.
+    for (const char* skin : {"Nocturne", "Contrast", "tovesk3"}) {
+        SCOPED_TRACE(skin);
+        Choose(QString(" ") + skin);
+        ASSERT_TRUE(Skins().Options_Panel_PreviewClick());
+        const QColor edit = Store().Colour(6);
+        for (QComboBox* combo : combos) {
+            SCOPED_TRACE(combo->objectName().toStdString());
+            if (combo->isVisible()) {
+                EXPECT_GE(LegibilityOf(combo->grab().toImage()).contrast, 4.5)
+                    << "the closed drop-down";
+            }
+            const Legibility list = LegibilityOf(listOf(combo));
+            // The language list keeps its own light rows.
+            if (combo != shell_->F_Langue->CB_Langue()) {
+                EXPECT_EQ(list.background, edit) << "the open list";
+            }
+            EXPECT_GE(list.contrast, 4.5) << "the open list";
+        }
+        // A disabled slider stands out less than an enabled one from what it sits on.
+        const auto onItsGround = [slider] {
+            QPixmap shot(slider->size());
+            shot.fill(slider->parentWidget()->palette().color(QPalette::Window));
+            slider->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+            return LegibilityOf(shot.toImage());
+        };
+        slider->setEnabled(true);
+        const Legibility enabled = onItsGround();
+        slider->setEnabled(false);
+        const Legibility disabled = onItsGround();
+        EXPECT_LT(disabled.contrast, enabled.contrast * 0.75)
+            << enabled.contrast << " enabled, " << disabled.contrast << " disabled "
+            << disabled.distinct.name().toStdString() << " on "
+            << disabled.background.name().toStdString();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "i18n/catalogue.h"
 #include "i18n/widgets/apply_texts.h"
 #include "i18n/widgets/flags.h"
+#include "ui/widgets/skin_palette.h"
 
 namespace ostrel {
 
@@ -51,6 +52,9 @@ class LanguageDelegate : public QStyledItemDelegate {
             text = QColor(0, 0, 0xFF);
             font.setBold(true);
         }
+        // The rows keep their own light colours: a dark skin's light text
+        // gives way to one that reads on them.
+        text = ReadableOn(back, text);
         const int d = (r.height() - kFlagHeight) / 2;
         painter->save();
         painter->fillRect(r, back);

@@ -1,6 +1,7 @@
 #include "ui/widgets/skin_palette.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -60,9 +61,60 @@ void SetTextRole(QWidget& widget, QPalette::ColorRole role, QColor colour, QColo
 // The frames of edit boxes, buttons and check boxes are drawn a shade
 // darker than their window colour; on a dark skin that colour is lifted
 // (they paint no background of their own) so the frames show.
-void LiftFrames(QWidget& widget, const SkinColours& colours) {
-    const QColor frame = Blend(colours.window, colours.text, 0.42);
-    SetRole(widget, QPalette::Window, frame.lighter(140));
+void LiftFrames(QWidget& widget, const SkinColours& colours, bool dark) {
+    if (dark) {
+        const QColor frame = Blend(colours.window, colours.text, 0.42);
+        SetRole(widget, QPalette::Window, frame.lighter(140));
+    } else if (const QWidget* parent = widget.parentWidget()) {
+        // Back from a dark skin: the colour it sits on again.
+        SetRole(widget, QPalette::Window, parent->palette().color(QPalette::Window));
+    }
+}
+
+// The open list of a drop-down: drawn like a menu, on its Window colour,
+// so every role it may paint with is set, in every skin, each time.
+void RecolourList(QAbstractItemView& list, const SkinColours& colours) {
+    const QColor text = ReadableOn(colours.edit, colours.text);
+    const QColor chosen = Blend(colours.edit, text, 0.22);
+    const QColor chosenText = ReadableOn(chosen, text);
+    QPalette palette = list.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor written = group == QPalette::Disabled ? Blend(colours.edit, text, 0.5) : text;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+            palette.setColor(group, role, colours.edit);
+        }
+        palette.setColor(group, QPalette::AlternateBase, Blend(colours.edit, text, 0.06));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, written);
+        }
+        palette.setColor(group, QPalette::Highlight, chosen);
+        palette.setColor(group, QPalette::HighlightedText, chosenText);
+    }
+    list.setPalette(palette);
+    list.viewport()->setPalette(palette);
+    if (QWidget* frame = list.window(); frame != nullptr && frame != list.parentWidget()) {
+        frame->setPalette(palette);
+    }
+    if (QWidget* container = list.parentWidget()) {
+        container->setPalette(palette);
+    }
+}
+
+// A disabled slider is drawn in the colours it sits on, so that it does not
+// look ready to be moved.
+void DimDisabledSlider(QSlider& slider, const SkinColours& colours) {
+    QPalette palette = slider.palette();
+    const QColor ground = slider.parentWidget() != nullptr
+                              ? slider.parentWidget()->palette().color(QPalette::Window)
+                              : colours.window;
+    const QColor faint = Blend(ground, colours.text, 0.18);
+    // Every role the style may draw a slider with, whichever it picks.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto which = static_cast<QPalette::ColorRole>(role);
+        const bool surface = which == QPalette::Window || which == QPalette::Base;
+        palette.setColor(QPalette::Disabled, which, surface ? ground : faint);
+    }
+    slider.setPalette(palette);
 }
 
 // A disabled box takes mostly the colour of the panel it sits on, so that it
@@ -142,9 +194,8 @@ void RecolourControl(QWidget& widget, const SkinColours& colours, bool dark) {
             QPalette::Disabled, QPalette::ButtonText,
             Blend(DisabledBoxColour(colours), palette.color(QPalette::ButtonText), 0.5));
         combo->setPalette(palette);
-        if (dark) {
-            LiftFrames(*combo, colours);
-        }
+        LiftFrames(*combo, colours, dark);
+        RecolourList(*combo->view(), colours);
         return;
     }
     if (auto* scroll = qobject_cast<QScrollArea*>(&widget)) {
@@ -158,14 +209,16 @@ void RecolourControl(QWidget& widget, const SkinColours& colours, bool dark) {
         qobject_cast<QAbstractSpinBox*>(&widget) != nullptr ||
         qobject_cast<QAbstractScrollArea*>(&widget) != nullptr) {
         RecolourEditBox(widget, colours);
-        if (dark) {
-            LiftFrames(widget, colours);
-        }
+        LiftFrames(widget, colours, dark);
         return;
     }
-    if (dark && (qobject_cast<QAbstractButton*>(&widget) != nullptr ||
-                 qobject_cast<QSlider*>(&widget) != nullptr)) {
-        LiftFrames(widget, colours);
+    if (auto* slider = qobject_cast<QSlider*>(&widget)) {
+        LiftFrames(*slider, colours, dark);
+        DimDisabledSlider(*slider, colours);
+        return;
+    }
+    if (qobject_cast<QAbstractButton*>(&widget) != nullptr) {
+        LiftFrames(widget, colours, dark);
     }
 }
 
@@ -272,6 +325,11 @@ void RecolourWindow(QWidget& window, const SkinColours& colours) {
         if (child->isWindow()) {
             // Menus and dialogs the window owns do not inherit its colours.
             child->setPalette(palette);
+            continue;
+        }
+        // What lies in such a window (a drop-down's open list) is coloured
+        // by its owner.
+        if (child->window() != &window) {
             continue;
         }
         RecolourControl(*child, colours, dark);
