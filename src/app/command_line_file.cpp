@@ -1,5 +1,6 @@
 #include "app/command_line_file.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,24 @@ void OpenCommandLineFile(const QStringList& arguments, Shell& shell) {
         controls.pages->setCurrentIndex(shown);
         shell.F_Langue->SetPageOnConfirm(shown);
         return;
+    }
+}
+
+void BringToFront(Shell& shell) {
+    for (QWidget* window : {static_cast<QWidget*>(shell.F_MainForm.get()),
+                            static_cast<QWidget*>(shell.F_Langue.get())}) {
+        if (window == nullptr || !window->isVisible()) {
+            continue;
+        }
+        if (window->isMinimized()) {
+            window->showNormal();
+        }
+        window->raise();
+        window->activateWindow();
+    }
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        box->activateWindow();
     }
 }
 

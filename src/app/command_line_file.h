@@ -15,6 +15,10 @@ namespace ostrel {
 // stays shown when the language chooser of a first start is confirmed.
 void OpenCommandLineFile(const QStringList& arguments, Shell& shell);
 
+// Brings the program to the user: the main window, the language chooser
+// over it when shown, and any box open over them.
+void BringToFront(Shell& shell);
+
 // The name desktops match the program's windows with (its desktop entry's,
 // without ".desktop"), and its window icon.
 inline constexpr char kApplicationId[] = "org.ostrel.Ostrel";
