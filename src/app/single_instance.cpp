@@ -50,10 +50,10 @@ QString SingleInstance::SocketName(const std::string& dataFolder) {
     if (folder.isEmpty()) {
         folder = QDir::tempPath();
     }
-    const QByteArray hash = QCryptographicHash::hash(QByteArray::fromStdString(dataFolder),
-                                                     QCryptographicHash::Sha1)
-                                .toHex()
-                                .left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(dataFolder), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
     return folder + "/ostrel-" + QString::fromLatin1(hash);
 }
 
@@ -115,8 +115,7 @@ void SingleInstance::Listen() {
     }
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                             &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
                 QDataStream in(socket);
                 in.startTransaction();
