@@ -564,12 +564,13 @@ TEST_F(SingleJobTest, AStoppedJobLeavesTheGaugeWhereTheToolGotTo) {
         SetText(c.input, c.source);
         SetText(c.output, data_.File("out.bin"));
         dialogs_.messages.clear();
-        // Stopped once the tool's line has been read: its process id comes first.
+        // Stopped once the tool's line has reached the gauge (the job's record
+        // takes it first; the gauge follows on the UI thread).
         RunJob(
             c.page, [&] { c.page.Go(); },
             [&] {
-                EXPECT_TRUE(
-                    QTest::qWaitFor([&] { return c.page.Job()->percent.load() == 25; }, 10000));
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return Find<TCGauge>(c.gauge)->Progress() == 25; }, 10000));
                 c.page.Stop();
             });
         EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
