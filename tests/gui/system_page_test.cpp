@@ -8,10 +8,13 @@
 #include <QTest>
 #include <QTextEdit>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "app/pages.h"
 #include "app/periphery.h"
 #include "devices/system_report.h"
+#include "engine/size_format.h"
 #include "i18n/messages.h"
 #include "shell_fixture.h"
 #include "ui/widgets/gauge.h"
@@ -60,7 +63,7 @@ TEST_F(SystemPageTest, ShowingThePageFillsItFromTheRealTool) {
         EXPECT_GE(drives->columnWidth(column), text + 8) << column;
     }
     drives->setCurrentCell(root, 0);
-    EXPECT_TRUE(Page().freeSpaceGroup->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Page().freeSpaceGroup->isVisible(); }, 10000));
     EXPECT_GE(Page().freeSpace->Progress(), 0);
     drives->setCurrentCell(0, 0);
     EXPECT_FALSE(Page().freeSpaceGroup->isVisible()) << "the header row has no share";
@@ -68,31 +71,64 @@ TEST_F(SystemPageTest, ShowingThePageFillsItFromTheRealTool) {
         [this] { return shell_->periphery->System().RunningWorkers() == 0; }, 10000));
 }
 
-TEST_F(SystemPageTest, ThreeOfTenGibibytesFreeShowThirtyAndAVolumeWithoutSizesHidesThePie) {
+// The pie shows what the volume holds when its row is chosen, not what it
+// held when the table was built; a volume without sizes lets the table
+// cover the pie.
+TEST(SystemPageAloneTest, AChosenVolumeIsReadAgainAndOneWithoutSizesHidesThePie) {
+    BuildCatalogue();
+    CurrentLanguage = 0;
+    QTabWidget pages;
+    auto* sheet = new QWidget;
+    pages.addTab(new QWidget, "first");
+    pages.addTab(sheet, "system");
+    InfoSysPageControls c = BuildInfoSysPage(sheet);
+    std::mutex mutex;
+    std::map<std::string, VolumeDetails> volumesNow;
+    SystemPageSources sources;
+    sources.readVolume = [&](const Volume& volume, const DriveSources&) {
+        const std::lock_guard lock(mutex);
+        const auto found = volumesNow.find(volume.root);
+        return found != volumesNow.end() ? found->second : VolumeDetails{};
+    };
+    SystemPage page(c, pages, nullptr, sources);
+
+    const auto sized = [](int64_t free, int64_t total) {
+        VolumeDetails details;
+        details.ready = true;
+        details.freeBytes = free;
+        details.totalBytes = total;
+        details.freeSpace = FormatSize(free);
+        details.capacity = FormatSize(total);
+        return details;
+    };
     DriveTable table;
     table.header = DriveHeaderRow();
     DriveRow disk;
     disk.volume.root = "/srv/games";
-    disk.details.ready = true;
-    disk.details.freeBytes = 3 * kGiB;
-    disk.details.totalBytes = 10 * kGiB;
+    disk.details = sized(9 * kGiB, 10 * kGiB);  // when the table was built
     disk.cells = DriveRowCells(disk.volume, disk.details);
     DriveRow optical;
     optical.volume.root = "/media/cdrom";
     optical.cells = DriveRowCells(optical.volume, optical.details);
     table.rows = {disk, optical};
-    SystemPage& page = shell_->periphery->System();
-    Main().show();
     page.ShowDriveTable(table);
-    EXPECT_EQ(Page().drives->rowCount(), 3);
-    EXPECT_EQ(Page().drives->item(1, 0)->text(), "/srv/games");
-    Page().drives->setCurrentCell(1, 0);
-    EXPECT_EQ(Page().freeSpace->Progress(), 30);
-    EXPECT_FALSE(Page().freeSpaceGroup->isHidden());
-    Page().drives->setCurrentCell(2, 0);
-    EXPECT_TRUE(Page().freeSpaceGroup->isHidden());
-    Page().drives->setCurrentCell(1, 0);
-    EXPECT_FALSE(Page().freeSpaceGroup->isHidden());
+    ASSERT_EQ(c.drives->rowCount(), 3);
+    EXPECT_EQ(c.drives->item(1, 0)->text(), "/srv/games");
+    {
+        const std::lock_guard lock(mutex);
+        volumesNow["/srv/games"] = sized(3 * kGiB, 10 * kGiB);  // since then
+    }
+
+    c.drives->setCurrentCell(1, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.freeSpace->Progress() == 30; }, 10000))
+        << c.freeSpace->Progress();
+    EXPECT_FALSE(c.freeSpaceGroup->isHidden());
+    EXPECT_EQ(c.drives->item(1, kDriveFreeSpace)->text().toStdString(), FormatSize(3 * kGiB));
+    c.drives->setCurrentCell(2, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.freeSpaceGroup->isHidden(); }, 10000));
+    c.drives->setCurrentCell(1, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !c.freeSpaceGroup->isHidden(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&page] { return page.RunningWorkers() == 0; }, 10000));
 }
 
 TEST(SystemPageAloneTest, WithoutTheToolTheReportSaysWhichFileIsMissing) {

@@ -170,13 +170,49 @@ void SystemPage::ShowDriveTable(const DriveTable& table) {
 }
 
 void SystemPage::SG_InfoSysSelectCell(int row) {
-    std::optional<int> percent;
-    if (row >= 1 && static_cast<std::size_t>(row) <= rows_.size()) {
-        const VolumeDetails& details = rows_[static_cast<std::size_t>(row - 1)].details;
-        if (details.ready) {
-            percent = FreeSpacePercent(details.freeBytes, details.totalBytes);
+    // An answer for an earlier choice or table is not wanted.
+    const uint64_t request = ++volumeRequest_;
+    if (row < 1 || static_cast<std::size_t>(row) > rows_.size()) {
+        ShowFreeSpace(std::nullopt);
+        return;
+    }
+    // The sizes the table was built with may be old: files come and go, a
+    // medium changes. The volume is asked again now.
+    const auto index = static_cast<std::size_t>(row - 1);
+    const uint64_t table = tableRequest_;
+    QPointer<SystemPage> self(this);
+    Start([self, request, table, index, volume = rows_[index].volume, drives = sources_.drives,
+           read = sources_.readVolume](Worker& worker) {
+        VolumeDetails details = read ? read(volume, drives) : ReadVolumeDetails(volume, drives);
+        if (worker.cancel) {
+            return;
+        }
+        ApplicationBridge().Post([self, request, table, index, details = std::move(details)] {
+            if (self && request == self->volumeRequest_ && table == self->tableRequest_) {
+                self->ShowVolumeRead(index, details);
+            }
+        });
+    });
+}
+
+void SystemPage::ShowVolumeRead(std::size_t index, const VolumeDetails& details) {
+    if (index >= rows_.size()) {
+        return;
+    }
+    DriveRow& row = rows_[index];
+    row.details = details;
+    row.cells = DriveRowCells(row.volume, row.details);
+    QTableWidget& grid = *controls_.drives;
+    for (int column = 0; column < kDriveColumns; ++column) {
+        if (QTableWidgetItem* item = grid.item(static_cast<int>(index) + 1, column)) {
+            item->setText(QString::fromStdString(row.cells[column]));
         }
     }
+    ShowFreeSpace(details.ready ? FreeSpacePercent(details.freeBytes, details.totalBytes)
+                                : std::nullopt);
+}
+
+void SystemPage::ShowFreeSpace(std::optional<int> percent) {
     if (percent) {
         controls_.freeSpace->SetProgress(*percent);
     }

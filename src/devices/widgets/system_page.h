@@ -1,8 +1,10 @@
 // The System information page at work: each time the page is shown, the
 // machine report and the drive table are rebuilt on two worker threads (the
 // report box says " Please wait " meanwhile), and choosing a volume in the
-// table shows its free share in the pie. A volume without sizes (not ready,
-// or the header row) lets the table cover the pie.
+// table shows its free share in the pie, read from the volume at that moment
+// (on a worker, as a dead share may take a while; its row's cells follow). A
+// volume without sizes (not ready, or the header row) lets the table cover
+// the pie.
 //
 // Workers never touch the page: they hand their result to the UI thread,
 // where only the latest request's result is shown. The page's owner ends
@@ -11,8 +13,10 @@
 
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +48,9 @@ struct SystemPageControls {
 struct SystemPageSources {
     std::vector<std::string> reportTools;  // empty: SystemReportTools() at each showing
     DriveSources drives;
+    // What a chosen volume tells now; empty: ReadVolumeDetails. Called on a
+    // worker thread.
+    std::function<VolumeDetails(const Volume&, const DriveSources&)> readVolume;
 };
 
 class SystemPage : public QObject {
@@ -61,7 +68,8 @@ class SystemPage : public QObject {
     // A drive table arrived: the header row and one row per volume, columns
     // as wide as their widest text plus 8 pixels.
     void ShowDriveTable(const DriveTable& table);
-    // A row of the table was chosen (0 is the header).
+    // A row of the table was chosen (0 is the header): its volume is read
+    // afresh and the pie shows the answer (or hides when there is none).
     void SG_InfoSysSelectCell(int row);
 
     // Workers started and not yet ended.
@@ -71,6 +79,8 @@ class SystemPage : public QObject {
     struct Worker;
     void Start(std::function<void(Worker&)> body);
     void ReapFinished();
+    void ShowFreeSpace(std::optional<int> percent);
+    void ShowVolumeRead(std::size_t index, const VolumeDetails& details);
 
     SystemPageControls controls_;
     const TF_Skin* skin_;
@@ -78,6 +88,7 @@ class SystemPage : public QObject {
     std::vector<DriveRow> rows_;
     uint64_t reportRequest_ = 0;
     uint64_t tableRequest_ = 0;
+    uint64_t volumeRequest_ = 0;
     std::list<std::unique_ptr<Worker>> workers_;
 };
 
