@@ -53,22 +53,34 @@ std::vector<std::string_view> Parts(std::string_view version) {
     }
 }
 
-bool IsNumber(std::string_view part) {
-    return !part.empty() &&
-           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+int Sign(int value) {
+    return value < 0 ? -1 : value > 0 ? 1 : 0;
 }
 
+// A part is its leading digits, as a number, and what follows them, as text:
+// "9" < "9a" < "9b" < "10". A part without digits is the number 0 and its
+// text. Every part gets one place in one order, so the order of versions is
+// transitive (a part compared sometimes as a number and sometimes as text
+// put "0.4.0.9b" above "0.4.0.10", though below "0.4.0.9" < "0.4.0.10").
 int ComparePart(std::string_view a, std::string_view b) {
-    if (IsNumber(a) && IsNumber(b)) {
+    const auto split = [](std::string_view part) {
+        const std::size_t digits =
+            std::find_if(part.begin(), part.end(), [](char c) { return c < '0' || c > '9'; }) -
+            part.begin();
+        std::string_view number = part.substr(0, digits);
         // Leading zeros do not count; then the longer number is the larger.
-        a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
-        b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
-        if (a.size() != b.size()) {
-            return a.size() < b.size() ? -1 : 1;
-        }
+        number.remove_prefix(std::min(number.find_first_not_of('0'), number.size()));
+        return std::pair{number, part.substr(digits)};
+    };
+    const auto [numberA, restA] = split(a);
+    const auto [numberB, restB] = split(b);
+    if (numberA.size() != numberB.size()) {
+        return numberA.size() < numberB.size() ? -1 : 1;
     }
-    const int text = a.compare(b);
-    return text < 0 ? -1 : text > 0 ? 1 : 0;
+    if (const int order = numberA.compare(numberB); order != 0) {
+        return Sign(order);
+    }
+    return Sign(restA.compare(restB));
 }
 
 }  // namespace

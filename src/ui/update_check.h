@@ -23,8 +23,9 @@ struct SiteVersions {
 SiteVersions ReadSiteVersions(std::string_view page);
 
 // Compares dotted versions part by part, numbers as numbers ("0.4.0.10" is
-// above "0.4.0.3"); a missing part counts as 0, a part that is not a number
-// compares as text. Negative, zero or positive like strcmp.
+// above "0.4.0.3"), letters after a number after that number ("0.4.0.9" <
+// "0.4.0.9b" < "0.4.0.10"); a missing part counts as 0. The order is
+// transitive. Negative, zero or positive like strcmp.
 int CompareVersions(std::string_view a, std::string_view b);
 
 // True when `site` names a later version than `ours`; an empty one never does.

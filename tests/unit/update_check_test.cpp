@@ -59,6 +59,19 @@ TEST(UpdateCheckTest, DottedVersionsCompareAsNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(CompareVersions(c.a, c.b), c.order) << c.a << " vs " << c.b;
     }
+    // One order for all: a letter comes after its number and before the next
+    // number, so no three versions go round in a circle.
+    const char* ascending[] = {"0.4",      "0.4.0.3",  "0.4.0.9",   "0.4.0.9a",
+                               "0.4.0.9b", "0.4.0.10", "0.4.0.10a", "0.4.1",
+                               "0.4.1b",   "1.0",      "1.0.x",     "10"};
+    const int count = static_cast<int>(std::size(ascending));
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < count; ++j) {
+            EXPECT_EQ(CompareVersions(ascending[i], ascending[j]), (i > j) - (i < j))
+                << ascending[i] << " vs " << ascending[j];
+        }
+    }
+    EXPECT_FALSE(IsNewerVersion("0.4.0.9b", "0.4.0.10"));
     EXPECT_TRUE(IsNewerVersion("0.4.0.10", "0.4.0.3"));
     EXPECT_FALSE(IsNewerVersion("0.4.0.3", "0.4.0.3"));
     EXPECT_FALSE(IsNewerVersion("", "0.4.0.3"));
