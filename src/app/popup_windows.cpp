@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -34,10 +35,14 @@ const char* const kFormatOfTool[] = {"", "CSO", "DAX", "JSO", ""};
 PopupWindows::PopupWindows(MainFormControls& controls, PopupWindowSet windows,
                            bool transparencyWorks)
     : controls_(controls), windows_(windows) {
-    connect(controls.compression.advanced, &QToolButton::clicked, this,
-            [this] { ShowCompressorOptions(controls_.compression.format->currentIndex()); });
-    connect(controls.batch.advanced, &QToolButton::clicked, this,
-            [this] { ShowCompressorOptions(controls_.batch.format->currentIndex()); });
+    connect(controls.compression.advanced, &QToolButton::clicked, this, [this] {
+        ShowCompressorOptions(controls_.compression.format->currentIndex(),
+                              controls_.compression.level->value());
+    });
+    connect(controls.batch.advanced, &QToolButton::clicked, this, [this] {
+        ShowCompressorOptions(controls_.batch.format->currentIndex(),
+                              controls_.batch.level->value());
+    });
     OptionsPageControls& options = controls.options;
     connect(options.cisoMore, &QToolButton::clicked, this,
             [this] { ShowToolUsage(controls_.options.ciso->isChecked() ? 1 : 4); });
@@ -73,7 +78,7 @@ QPoint PopupWindows::NearPointer() {
     return QCursor::pos() - kPointerOffset;
 }
 
-void PopupWindows::ShowCompressorOptions(int format) {
+void PopupWindows::ShowCompressorOptions(int format, int level) {
     TF_Pop* pop = windows_.pop;
     if (pop == nullptr || !borrowed_.empty()) {
         return;
@@ -88,6 +93,15 @@ void PopupWindows::ShowCompressorOptions(int format) {
         place.index = home->indexOf(group);
         place.stretch = home->stretch(place.index);
         place.alignment = home->itemAt(place.index)->alignment();
+    }
+    // The level the page's jobs run with, not the one last chosen here: the
+    // page's spinner may have changed since. Set without the user's
+    // activation, it is not copied back into the spinners.
+    QComboBox* levels = format == 1   ? options.daxLevel
+                        : format == 2 ? options.jisoLevel
+                                      : options.cisoLevel;
+    if (level >= 1 && level <= levels->count()) {
+        levels->setCurrentIndex(level - 1);
     }
     borrowed_.push_back(place);
     pop->layout()->addWidget(group);

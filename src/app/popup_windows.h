@@ -37,9 +37,10 @@ class PopupWindows : public QObject {
     PopupWindows(MainFormControls& controls, PopupWindowSet windows, bool transparencyWorks);
 
     // The options group of format 0 CSO, 1 DAX or 2 JSO in the pop-up, shown
-    // modally near the pointer; the group goes back to the Options page when
-    // the pop-up closes.
-    void ShowCompressorOptions(int format);
+    // modally near the pointer with `level` (1 to 9, the opening page's) in
+    // its level list; the group goes back to the Options page when the pop-up
+    // closes.
+    void ShowCompressorOptions(int format, int level);
     // Tool 1 ciso, 2 daxcr, 3 jiso, 4 skelda: its usage screen, shown modally
     // near the pointer.
     void ShowToolUsage(int tool);

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -330,6 +331,42 @@ TEST_F(PeripheryTest, TheBatchsJsoOptionsOpenInThePopupAndGoBackWhenItCloses) {
     ASSERT_NE(layout, nullptr);
     EXPECT_LT(layout->indexOf(C().options.daxGroup), layout->indexOf(jiso));
     EXPECT_EQ(C().options.cisoGroup->geometry(), cisoPlace);
+}
+
+// The pop-up's level is the one the opening page's jobs run with.
+TEST_F(PeripheryTest, TheCompressorOptionsShowTheLevelOfThePageThatOpensThem) {
+    struct Case {
+        const char* page;
+        QToolButton* button;
+        QComboBox* format;
+        QSpinBox* level;
+        int formatIndex;
+        int levelValue;
+        QComboBox* shown;
+    };
+    const Case cases[] = {
+        {"compression", C().compression.advanced, C().compression.format, C().compression.level, 0,
+         5, C().options.cisoLevel},
+        {"batch", C().batch.advanced, C().batch.format, C().batch.level, 1, 3,
+         C().options.daxLevel},
+        {"batch", C().batch.advanced, C().batch.format, C().batch.level, 2, 7,
+         C().options.jisoLevel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + std::to_string(c.levelValue));
+        c.format->setCurrentIndex(c.formatIndex);
+        c.level->setValue(c.levelValue);
+        QString shown;
+        QTimer::singleShot(0, shell_->F_Pop.get(), [&] {
+            shown = c.shown->currentText();
+            QTest::keyClick(shell_->F_Pop.get(), Qt::Key_Escape);
+        });
+        c.button->click();
+        EXPECT_EQ(shown.toStdString(), std::to_string(c.levelValue));
+    }
+    // Showing a page's level sets no other page's.
+    EXPECT_EQ(C().compression.level->value(), 5);
+    EXPECT_EQ(C().batch.level->value(), 7);
 }
 
 TEST_F(PeripheryTest, ThirtyLinesOfUsageGiveA280PixelWindowThatScrolls) {

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
             });
         };
         shootModal(shell->F_Pop.get(), tag + "-pop");
-        popups.ShowCompressorOptions(0);
+        popups.ShowCompressorOptions(0, shell->F_MainForm->Controls().compression.level->value());
         shootModal(shell->F_Pop2.get(), tag + "-pop2");
         popups.ShowToolUsage(1);
         shootModal(shell->F_Pop2.get(), tag + "-pop2-dax");
