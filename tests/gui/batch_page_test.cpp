@@ -635,6 +635,17 @@ TEST_F(BatchPageTest, TheListDetachesAndComesBackWithItsMarks) {
     EXPECT_EQ(Page().outputFolder.edit->geometry(), folder);
     EXPECT_EQ(List().CheckedPaths(), std::vector<std::string>{"/isos/a.iso"});
     EXPECT_EQ(List().Count(), 2);
+
+    // Escape closes the window as its close box does: the list comes back.
+    Batch().Files().Detach();
+    QApplication::processEvents();
+    ASSERT_EQ(Page().scroll->window(), shell_->F_Fichiers.get());
+    Page().files->setFocus();
+    QTest::keyClick(Page().files, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(shell_->F_Fichiers->isVisible());
+    EXPECT_EQ(Page().scroll->window(), &Main());
+    EXPECT_EQ(Page().scroll->geometry(), place);
 }
 
 TEST_F(BatchPageTest, HeadersFitInEveryLanguageAndThePageKeepsTheWindowSize) {

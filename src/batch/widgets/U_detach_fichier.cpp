@@ -1,6 +1,5 @@
 #include "batch/widgets/U_detach_fichier.h"
 
-#include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace ostrel {
@@ -15,9 +14,12 @@ TF_Fichiers::TF_Fichiers(QWidget* parent)
     resize(525 + 2 * kBorderWidth, 220 + 2 * kBorderWidth);
 }
 
-void TF_Fichiers::closeEvent(QCloseEvent* event) {
+void TF_Fichiers::done(int result) {
+    // The close box passes through here too (a dialog's close rejects it);
+    // Escape rejects it without a close event, and the list would stay in
+    // a hidden window, out of reach.
     emit closing();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 }  // namespace ostrel

@@ -13,12 +13,12 @@ class TF_Fichiers : public QDialog {
     static constexpr int kBorderWidth = 10;
     explicit TF_Fichiers(QWidget* parent = nullptr);
 
+    // Every way out of the window (its close box, Escape) ends here.
+    void done(int result) override;
+
   signals:
     // The window is closing: its owner takes the list back.
     void closing();
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace ostrel
