@@ -12,6 +12,7 @@
 #include "i18n/messages.h"
 #include "ui/dialogs.h"
 #include "ui/help_page.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/open_address.h"
 #include "ui/widgets/picture_button.h"
 
@@ -153,7 +154,8 @@ void HotKeys::Run(HotKeyAction action, MainPage page) {
 void HotKeys::OpenHelp() {
     const std::string page = HelpPagePath();
     if (page.empty()) {
-        ShowNotice(ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", InstalledHelpPagePath()));
+        ShowNotice(ReplaceMark(CatalogueText(Msg::kToolMissing), "%s",
+                               ShownPath(InstalledHelpPagePath())));
         return;
     }
     OpenAddress(QUrl::fromLocalFile(QString::fromStdString(page)));

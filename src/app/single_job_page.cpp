@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/program_paths.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/ratio_pie.h"
@@ -169,10 +170,10 @@ void SingleJobPage::StartJob(const std::string& input, const std::string& output
     JobPreparation prepared = PrepareJob(order, options);
 
     if (!prepared.inputPath.empty()) {
-        SetLabel(page_.shownInput, prepared.inputPath);
+        SetLabel(page_.shownInput, ShownPath(prepared.inputPath));
         // A listing writes nothing: its placeholder output is no name to show.
         SetLabel(page_.shownOutput,
-                 archiveMode == kArchiveList ? std::string() : prepared.outputPath);
+                 archiveMode == kArchiveList ? std::string() : ShownPath(prepared.outputPath));
     }
     if (prepared.priorityPosition >= 0) {
         page_.priority->setCurrentIndex(prepared.priorityPosition);

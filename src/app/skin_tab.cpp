@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 #include "ui/skin_files.h"
 #include "ui/skin_folders.h"
 #include "ui/widgets/picture_button.h"
@@ -111,8 +112,9 @@ bool SkinTab::ReadPicture(const std::string& folder, const SkinPictureFile& file
                           QPixmap& picture) const {
     const QString path = QString::fromStdString(folder + "/" + file.fileName);
     const auto refuse = [&path](const std::string& reason) {
-        ShowMessageBox("Cannot open file \"" + path.toStdString() + "\". " + reason + ".",
-                       kMsgError, kBtnOk);
+        ShowMessageBox(
+            "Cannot open file \"" + ShownPath(path.toStdString()) + "\". " + reason + ".",
+            kMsgError, kBtnOk);
         return false;
     };
     QImageReader reader(path);

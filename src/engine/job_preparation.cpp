@@ -7,6 +7,7 @@
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "platform/file_info.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 
@@ -52,9 +53,9 @@ std::string AbsolutePath(const std::string& path) {
 std::string RefusalText(const JobRefusal& refusal) {
     const std::string text = CatalogueText(refusal.slot);
     if (refusal.slot == Msg::kFileLocked) {
-        return ReplaceMark(text, "%s", refusal.path);
+        return ReplaceMark(text, "%s", ShownPath(refusal.path));
     }
-    return refusal.path.empty() ? text : refusal.path + "\n" + text;
+    return refusal.path.empty() ? text : ShownPath(refusal.path) + "\n" + text;
 }
 
 JobPreparation PrepareJob(const JobOrder& order, const JobOptions& options,

@@ -13,6 +13,7 @@
 #include "engine/tache.h"
 #include "i18n/catalogue.h"
 #include "support/busy_process.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
 
 namespace ostrel::test {
@@ -52,7 +53,7 @@ TEST_F(MeterTest, FirstTickReadsZeroLaterTicksTheBusyToolsLoad) {
     const auto job = Job("/games/game.iso", kFormatCso, busy.Pid());
     meter_.Follow(MeterSlot::kA, *job);
     EXPECT_EQ(meter_.Caption(2)->text(), "CSO");
-    EXPECT_EQ(meter_.Gauge(2)->toolTip(), "/games/game.iso");
+    EXPECT_EQ(meter_.Gauge(2)->toolTip(), ShownPath(QString("/games/game.iso")));
     meter_.Caption(2)->setText("SIP");  // as a change of language writes it
     meter_.TimerVUTimer();
     EXPECT_EQ(meter_.Caption(2)->text(), "CSO") << "the tick puts the job's caption back";
@@ -97,7 +98,7 @@ TEST_F(MeterTest, TwoTasksTakeBothSlotsAndTheThirdGaugeFollowsSlotB) {
     EXPECT_TRUE(meter_.Gauge(3)->isVisible());
     EXPECT_TRUE(meter_.Caption(3)->isVisible());
     EXPECT_EQ(meter_.Caption(3)->text(), "DAX");
-    EXPECT_EQ(meter_.Gauge(3)->toolTip(), "second.iso");
+    EXPECT_EQ(meter_.Gauge(3)->toolTip(), ShownPath(QString("second.iso")));
     // The first ends: slot A shows the idle process, slot B keeps the second.
     meter_.Release(*first);
     EXPECT_EQ(meter_.Caption(2)->text(), "SIP");

@@ -5,13 +5,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "app/U_pop.h"
+#include "app/job_pages.h"
+#include "app/single_job_page.h"
 #include "batch/widgets/U_wait.h"
 #include "devices/widgets/U_vumeter.h"
 #include "i18n/messages.h"
@@ -264,6 +268,34 @@ TEST_F(TextsTest, RightToLeftTurnsChoicesAndKeepsPathsLeftToRight) {
     EXPECT_EQ(shell_->F_Langue->CB_Langue()->view()->layoutDirection(), Qt::RightToLeft);
     SetRightToLeft(false);
     EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::LeftToRight);
+}
+
+TEST_F(TextsTest, QtsPersianLeavesTheReadingOrderToTheBoxAndPathsReadLeftToRight) {
+    constexpr int kPersian = 10;
+    const QString persianFile =
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fa.qm";
+    ASSERT_TRUE(QFileInfo::exists(persianFile)) << "scripts/setup installs Qt's translations";
+    ASSERT_FALSE(shell_->F_Langue->CB_RightLeft()->isChecked());
+    CurrentLanguage = kPersian;
+    ApplyTexts();
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Main().layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(Control<QWidget>("CLB_Lots_Fichiers")->layoutDirection(), Qt::LeftToRight);
+    // A shown path is isolated left to right, whatever the text around it.
+    Control<QLineEdit>("LE_Comp_Input")->setText("/tmp/in/a.iso");
+    Control<QLineEdit>("LE_Comp_Output")->setText("/tmp/in/a.iso");
+    shell_->jobs->Compression().Go();
+    const QString shown = Main().Controls().compression.job.shownInput->text();
+    EXPECT_EQ(shown, QString(QChar(0x2066)) + "/tmp/in/a.iso" + QChar(0x2069));
+    // The box alone turns the choices.
+    shell_->F_Langue->CB_RightLeft()->setChecked(true);
+    EXPECT_EQ(Control<QComboBox>("CB_Comp_Priorite")->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(Control<QWidget>("SG_Lots_Resultats")->layoutDirection(), Qt::LeftToRight);
+    shell_->F_Langue->CB_RightLeft()->setChecked(false);
+    CurrentLanguage = 0;
+    ApplyTexts();
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 // The PSP misreads DAX files with NC areas: the controls that ask for them

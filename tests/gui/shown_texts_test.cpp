@@ -9,6 +9,7 @@
 #include "app/single_job_page.h"
 #include "i18n/catalogue.h"
 #include "shell_fixture.h"
+#include "ui/shown_path.h"
 
 namespace ostrel::test {
 namespace {
@@ -48,9 +49,9 @@ TEST_F(ShownTextsTest, APathIsShownAsItIsNamed) {
         QString::fromStdString(folder_.path() + "/out.cso"));
     shell_->jobs->Compression().Go();
     const QLabel* shown = shell_->F_MainForm->Controls().compression.job.shownInput;
-    EXPECT_EQ(shown->text().toStdString(), path);
+    EXPECT_EQ(shown->text().toStdString(), ShownPath(path));
     ASSERT_EQ(dialogs_.messages.size(), 1u);
-    EXPECT_EQ(dialogs_.messages[0].rfind(path + "\n", 0), 0u) << "the path comes whole";
+    EXPECT_EQ(dialogs_.messages[0].rfind(ShownPath(path) + "\n", 0), 0u) << "the path comes whole";
 }
 
 TEST_F(ShownTextsTest, ADoubledAmpersandIsOneInBoxesAndLabels) {

@@ -25,6 +25,7 @@
 #include "support/iso_image.h"
 #include "support/rar_writer.h"
 #include "support/recording_system_actions.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
 
 namespace ostrel::test {
@@ -222,7 +223,8 @@ TEST_F(SingleJobTest, ChecksBeforeAnythingRuns) {
     dialogs_.messages.clear();
     SetText("LE_Comp_Output", image.path);
     Jobs().Compression().Go();
-    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{image.path + "\n" + CatalogueText(39)});
+    EXPECT_EQ(dialogs_.messages,
+              std::vector<std::string>{ShownPath(image.path) + "\n" + CatalogueText(39)});
 
     // An unknown extension to decompress.
     dialogs_.messages.clear();
@@ -468,8 +470,9 @@ TEST_F(SingleJobTest, TheFilesOfOurOwnRunningJobCountAsLocked) {
             compression.Stop();
         });
     ASSERT_EQ(refusals.size(), 2u);
-    EXPECT_EQ(refusals[0], ReplaceMark(CatalogueText(270), "%s", output));
-    EXPECT_EQ(refusals[1], ReplaceMark(CatalogueText(270), "%s", data_.File("alias.iso")));
+    EXPECT_EQ(refusals[0], ReplaceMark(CatalogueText(270), "%s", ShownPath(output)));
+    EXPECT_EQ(refusals[1],
+              ReplaceMark(CatalogueText(270), "%s", ShownPath(data_.File("alias.iso"))));
 
     // Once the job has ended its files are free again.
     EXPECT_FALSE(RunningJobFiles().Holder(output));

@@ -10,6 +10,7 @@
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "support/temp_dir.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 namespace {
@@ -118,7 +119,7 @@ TEST_F(PrepareJobTest, RefusalsComeInTheirOrderWithTheirPaths) {
         EXPECT_EQ(prepared.refusal->path, c.path) << c.what;
         EXPECT_FALSE(prepared.job) << c.what;
     }
-    EXPECT_EQ(RefusalText({Msg::kOutputIsInput, iso_}), iso_ + "\n" + CatalogueText(39));
+    EXPECT_EQ(RefusalText({Msg::kOutputIsInput, iso_}), ShownPath(iso_) + "\n" + CatalogueText(39));
     EXPECT_EQ(RefusalText({Msg::kBothPathsNeeded, ""}), CatalogueText(42));
 }
 

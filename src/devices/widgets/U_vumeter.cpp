@@ -11,6 +11,7 @@
 #include "engine/tache.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/screen_place.h"
 
@@ -104,7 +105,8 @@ void TF_VUMeter::ShowSlot(MeterSlot slot) {
     const tache* job = SlotJob(slot);
     if (job != nullptr) {
         Caption(index)->setText(QString::fromStdString(FormatNameOfCode(job->formatCode)));
-        Gauge(index)->setToolTip(QFile::decodeName(QByteArray::fromStdString(job->inputPath)));
+        Gauge(index)->setToolTip(
+            ShownPath(QFile::decodeName(QByteArray::fromStdString(job->inputPath))));
     } else {
         Caption(index)->setText(QString::fromStdString(CatalogueText(Msg::kIdleProcessCaption)));
         Gauge(index)->setToolTip(QString::fromStdString(CatalogueText(Msg::kIdleProcessHint)));

@@ -14,6 +14,7 @@
 #include "platform/file_info.h"
 #include "platform/paths.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 
@@ -43,7 +44,7 @@ void CopyToPsp(const std::string& outputPath, const std::string& pspFolder, QWid
     }
     const std::string destination = Joined(pspFolder, FileNameOf(outputPath));
     if (FileExistsW(destination) &&
-        !AskYesNo(ReplaceMark(CatalogueText(Msg::kPspReplace), "%s", destination))) {
+        !AskYesNo(ReplaceMark(CatalogueText(Msg::kPspReplace), "%s", ShownPath(destination)))) {
         ShowMessageBox(CatalogueText(Msg::kPspCopyFailed), kMsgCustom, kBtnOk);
         return;
     }

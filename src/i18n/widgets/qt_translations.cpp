@@ -1,6 +1,7 @@
 #include "i18n/widgets/qt_translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -41,6 +42,11 @@ void UseQtTranslations(int language) {
         installed = translator;
     } else {
         delete translator;
+    }
+    // Qt's Persian file would turn the whole program right to left: the
+    // reading order is the language chooser's box alone, control by control.
+    if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
+        gui->setLayoutDirection(Qt::LeftToRight);
     }
 }
 
