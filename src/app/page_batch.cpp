@@ -48,6 +48,9 @@ void FillPopupMenu(QMenu* menu, BatchPageControls& c) {
     menu->addSeparator();
     c.saveList = menu->addAction(QString());
     c.saveList->setObjectName("PM_SauverListe");
+    menu->addSeparator();
+    c.details = menu->addAction(QString());
+    c.details->setObjectName("PM_Details");
     c.menu = menu;
 }
 
@@ -106,8 +109,15 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     scroll->setWidget(list);
-    const auto showMenu = [popupMenu](QWidget* from) {
-        return [popupMenu, from](const QPoint& at) { popupMenu->popup(from->mapToGlobal(at)); };
+    // Details names the entry the menu was opened on; off the entries it is off.
+    const auto showMenu = [popupMenu, list, &c](QWidget* from) {
+        return [popupMenu, from, list, details = c.details](const QPoint& at) {
+            const QModelIndex entry =
+                from == list ? list->indexAt(at) : list->indexAt(list->mapFrom(from, at));
+            details->setData(entry.isValid() ? QVariant(entry.row()) : QVariant());
+            details->setEnabled(entry.isValid());
+            popupMenu->popup(from->mapToGlobal(at));
+        };
     };
     QObject::connect(list, &QWidget::customContextMenuRequested, list, showMenu(list));
     QObject::connect(scroll, &QWidget::customContextMenuRequested, scroll, showMenu(scroll));

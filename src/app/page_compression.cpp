@@ -32,29 +32,36 @@ struct PathRow {
     QLabel* crc;
 };
 
+// A link: underlined, in the skin's link colour, reachable with Tab.
+QLabel* MakeLink(QWidget* group, const QString& name) {
+    QLabel* label = MakeLabel(group, name);
+    label->setProperty("tag", 1);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::StrongFocus);
+    QFont underlined = label->font();
+    underlined.setUnderline(true);
+    label->setFont(underlined);
+    QPalette link = label->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(link);
+    label->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    return label;
+}
+
 PathRow AddPathRow(QGridLayout* grid, int row, QWidget* group, const QString& edit,
                    const QString& button, const QString& picture, const QString& crc) {
     QToolButton* browse = MakePictureToolButton(group, button, picture);
     PathEdit path = MakePathEdit(group, edit, {browse});
-    // A link: underlined, in the skin's link colour, reachable with Tab.
-    QLabel* crcLabel = MakeLabel(group, crc);
-    crcLabel->setProperty("tag", 1);
-    crcLabel->setCursor(Qt::PointingHandCursor);
-    crcLabel->setFocusPolicy(Qt::StrongFocus);
-    QFont underlined = crcLabel->font();
-    underlined.setUnderline(true);
-    crcLabel->setFont(underlined);
-    QPalette link = crcLabel->palette();
-    link.setColor(QPalette::WindowText, Qt::blue);
-    crcLabel->setPalette(link);
-    crcLabel->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    QLabel* crcLabel = MakeLink(group, crc);
     crcLabel->setMinimumWidth(90);
     grid->addWidget(path.box, row, 0);
     grid->addWidget(crcLabel, row, 1, Qt::AlignBottom);
     return {path, browse, crcLabel};
 }
 
-QGroupBox* IoGroup(QWidget* page, const QString& prefix, JobPageControls& c) {
+// `details`, when given, receives a Details link beside the input's CRC link.
+QGroupBox* IoGroup(QWidget* page, const QString& prefix, JobPageControls& c,
+                   QLabel** details = nullptr) {
     QGroupBox* io = MakeGroup(page, "GB_" + prefix + "_IO");
     auto* grid = new QGridLayout(io);
     grid->setColumnStretch(0, 1);
@@ -70,6 +77,10 @@ QGroupBox* IoGroup(QWidget* page, const QString& prefix, JobPageControls& c) {
     c.output = output.path;
     c.save = output.button;
     c.outputCrc = output.crc;
+    if (details != nullptr) {
+        *details = MakeLink(io, "L_" + prefix + "_InputDetails");
+        grid->addWidget(*details, 0, 2, Qt::AlignBottom);
+    }
     return io;
 }
 
@@ -231,7 +242,7 @@ DecompressionPageControls BuildDecompressionPage(QWidget* page) {
     JobPageControls& job = c.job;
     job.page = page;
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(IoGroup(page, "Dec", job));
+    layout->addWidget(IoGroup(page, "Dec", job, &c.inputDetails));
 
     QGroupBox* options = MakeGroup(page, "GB_Dec_Options");
     auto* grid = new QGridLayout(options);

@@ -96,6 +96,7 @@ struct CompressionPageControls {
 
 struct DecompressionPageControls {
     JobPageControls job;
+    QLabel* inputDetails = nullptr;  // L_Dec_InputDetails: the input's details window
 };
 
 struct BatchPageControls {
@@ -138,6 +139,9 @@ struct BatchPageControls {
     QAction* sortByName = nullptr;  // PM_TrierParNom
     QAction* sortBySize = nullptr;  // PM_TrierTaille
     QAction* saveList = nullptr;    // PM_SauverListe
+    // PM_Details: the entry under the mouse in the details window; the menu
+    // gives it that entry's row as its data (none: disabled).
+    QAction* details = nullptr;
 };
 
 // Skelda's choice for one kind of file: compress, NC area, not written.

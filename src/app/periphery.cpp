@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include "app/drop_down_widths.h"
+#include "app/file_details_links.h"
 #include "app/hot_keys.h"
 #include "app/main_window.h"
 #include "app/popup_windows.h"
@@ -30,6 +31,9 @@ Periphery::Periphery(TF_MainForm& mainForm, PeripheryWindows windows, bool trans
                                                             {dec.outputCrc, dec.output.edit}});
     system_ = std::make_unique<SystemPage>(controls.infoSys, *controls.pages, windows.skin);
     links_ = std::make_unique<WebLinks>(controls, windows.results, &mainForm);
+    if (windows.details != nullptr) {
+        details_ = std::make_unique<FileDetailsLinks>(controls, *windows.details, mainForm);
+    }
     OwnerDrawnTabs::Install(*controls.pages);
     OwnerDrawnTabs::Install(*controls.options.tabs);
 }

@@ -1,7 +1,7 @@
 // The main window's periphery, made at start-up beside the job pages: hot
 // keys, the drop-downs' widths, the owner-drawn tabs, the pop-up windows,
-// the transparency sliders, the CRC links, the System page, the web links and
-// the update check.
+// the transparency sliders, the CRC links, the System page, the web links,
+// the update check and what opens the details window.
 #pragma once
 
 #include <memory>
@@ -12,10 +12,12 @@ namespace ostrel {
 
 class CrcLabels;
 class DropDownWidths;
+class FileDetailsLinks;
 class HotKeys;
 class PopupWindows;
 class SystemPage;
 class WebLinks;
+class TF_Details;
 class TF_MainForm;
 class TF_Pop;
 class TF_Pop2;
@@ -32,6 +34,7 @@ struct PeripheryWindows {
     QWidget* detach = nullptr;
     TF_Results* results = nullptr;
     TF_Skin* skin = nullptr;
+    TF_Details* details = nullptr;
 };
 
 class Periphery {
@@ -55,6 +58,7 @@ class Periphery {
     std::unique_ptr<CrcLabels> crc_;
     std::unique_ptr<SystemPage> system_;
     std::unique_ptr<WebLinks> links_;
+    std::unique_ptr<FileDetailsLinks> details_;
 };
 
 }  // namespace ostrel

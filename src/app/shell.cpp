@@ -25,6 +25,7 @@
 #include "batch/widgets/U_wait.h"
 #include "devices/widgets/U_drive.h"
 #include "devices/widgets/U_vumeter.h"
+#include "devices/widgets/file_details_window.h"
 #include "engine/widgets/U_resultats.h"
 #include "i18n/catalogue.h"
 #include "i18n/widgets/U_langue.h"
@@ -108,6 +109,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     shell->F_Drive = std::make_unique<TF_Drive>();
     shell->F_Skelda = std::make_unique<TF_Skelda>();
     shell->F_Skin = std::make_unique<TF_Skin>();
+    shell->F_Details = std::make_unique<TF_Details>();
     RegisterWindows(*shell);
     TF_Langue& chooser = *shell->F_Langue;
     TF_MainForm& mainForm = *shell->F_MainForm;
@@ -143,13 +145,14 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
         std::vector<QWidget*>{&mainForm, shell->F_Skelda.get(), shell->F_Detach.get(),
                               shell->F_Drive.get(), shell->F_Fichiers.get(), shell->F_Langue.get(),
                               shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_Results.get(),
-                              shell->F_VUMeter.get(), shell->F_Wait.get()},
+                              shell->F_VUMeter.get(), shell->F_Wait.get(), shell->F_Details.get()},
         [&mainForm] { mainForm.RebuildCreditLabels(); });
     mainForm.SetSkinTab(shell->skins.get());
     shell->periphery = std::make_unique<Periphery>(
         mainForm,
         PeripheryWindows{shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_VUMeter.get(),
-                         shell->F_Detach.get(), shell->F_Results.get(), shell->F_Skin.get()},
+                         shell->F_Detach.get(), shell->F_Results.get(), shell->F_Skin.get(),
+                         shell->F_Details.get()},
         DesktopShowsTransparency());
     SetTranslationExports(shell->periphery->Keys());
     MainFormControls& controls = mainForm.Controls();

@@ -20,6 +20,7 @@ class Periphery;
 class SkinTab;
 class StopSignals;
 class TF_Detach;
+class TF_Details;
 class TF_Drive;
 class TF_Fichiers;
 class TF_Langue;
@@ -54,6 +55,7 @@ struct Shell {
     std::unique_ptr<TF_Drive> F_Drive;
     std::unique_ptr<TF_Skelda> F_Skelda;
     std::unique_ptr<TF_Skin> F_Skin;
+    std::unique_ptr<TF_Details> F_Details;
     // The Compression and Decompression pages' jobs.
     std::unique_ptr<JobPages> jobs;
     // The path edits, the Options page and its PSP controls; owned by the

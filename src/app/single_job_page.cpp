@@ -12,6 +12,8 @@
 #include "app/U_skelda.h"
 #include "app/job_control.h"
 #include "app/options_values.h"
+#include "devices/crc32_check.h"
+#include "devices/file_inspection.h"
 #include "devices/widgets/U_vumeter.h"
 #include "devices/widgets/psp_copy.h"
 #include "engine/T_lanceconsole.h"
@@ -594,6 +596,14 @@ void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult
             const VerificationLines lines = VerificationResultLines(*check, deleting);
             names += lines.names;
             values += lines.values;
+        }
+        // Whether a PSP reads the file just written (its header and index
+        // tell: a moment's read).
+        if (compression_ != nullptr && !failed && CanVerify(job_->formatCode)) {
+            const FactTexts verdict =
+                VerdictResultLines(ReadFileFacts(Crc32ToolPath(), job_->outputPath));
+            names += verdict.names;
+            values += verdict.values;
         }
         ShowResultsWindow(*windows_.results, names, values, form_.window());
     }

@@ -41,6 +41,28 @@ inline constexpr int kNotVerifiedCell = 386;     // " Not verified ", a batch gr
 inline constexpr int kVerifiedLostAreas = 314;
 inline constexpr int kArchiveKept = 338;  // an archive that holds more than its image, kept
 
+// Knowing a file: the details window and the PSP verdict
+inline constexpr int kDetails = 356;        // the link and the batch list's menu item
+inline constexpr int kDetailsTitle = 357;   // the details window's title
+inline constexpr int kFactNames = 358;      // one name a line, in FactLine order
+inline constexpr int kPlaysOnPspYes = 359;  // the verdict
+inline constexpr int kPlaysOnPspNo = 360;
+inline constexpr int kIntact = 361;        // the index's value when sound
+inline constexpr int kCheck = 362;         // the check's button
+inline constexpr int kCheckStop = 22;      // "Stop", while it runs
+inline constexpr int kChecking = 363;      // while the check runs
+inline constexpr int kCheckIntact = 364;   // %s: the image's CRC32
+inline constexpr int kCheckDamaged = 365;  // %s: the number of damaged blocks
+inline constexpr int kCheckMd5 = 366;      // the JSO's MD5 does not match
+inline constexpr int kCheckUnseen = 367;   // %s: blocks no check covers
+inline constexpr int kCheckStopped = 368;  // the user stopped it
+inline constexpr int kCheckFailed = 369;   // %s: the tool's reason
+inline constexpr int kPspRules = 370;      // one rule a line, %s: its count or size
+inline constexpr int kBlockFaults = 371;   // one fault a line
+inline constexpr int kBlockAt = 373;       // %s: "17" or "20-25", then the fault
+inline constexpr int kPlaysOnPsp = 374;    // the result window's name of the verdict
+inline constexpr int kDamaged = 376;       // the index's value when damaged
+
 // Progress of a running job
 inline constexpr int kRemainingTime = 17;  // + the duration
 inline constexpr int kMediaInNc = 153;     // a DAX phase line: media file put in the NC area

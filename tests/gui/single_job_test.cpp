@@ -17,6 +17,8 @@
 #include "app/U_skelda.h"
 #include "app/job_pages.h"
 #include "app/page_drops.h"
+#include "devices/crc32_check.h"
+#include "devices/file_inspection.h"
 #include "engine/T_lanceconsole.h"
 #include "engine/files_in_use.h"
 #include "engine/widgets/U_resultats.h"
@@ -149,7 +151,15 @@ TEST_F(SingleJobTest, EveryFormatCompressesAndComesBack) {
         EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
         ASSERT_GT(fs::file_size(packed), 0u);
         EXPECT_LT(fs::file_size(packed), image.size);
-        EXPECT_EQ(resultNames, CatalogueText(37));
+        // The four results, then whether a PSP reads the file just written,
+        // as the crc32 tool judges it.
+        EXPECT_EQ(resultNames.rfind(CatalogueText(37) + "\n" + CatalogueText(Msg::kPlaysOnPsp), 0),
+                  0u)
+            << resultNames;
+        const FileFacts facts = ReadFileFacts(Crc32ToolPath(), packed);
+        ASSERT_TRUE(facts.read) << facts.error;
+        EXPECT_EQ(LineField(resultValues, 4),
+                  " : " + ListField(CatalogueText(Msg::kButtonCaptions), facts.playsOnPsp ? 0 : 1));
         EXPECT_EQ(
             LineField(resultValues, 0).rfind(" : " + std::to_string(image.size) + " bytes (", 0),
             0u)
@@ -597,7 +607,10 @@ TEST_F(SingleJobTest, AfterTheJobTheInputGoesToTheTrashAndTheActionRuns) {
     EXPECT_TRUE(fs::exists(data_.File("share/Trash/files/game.iso")));
     EXPECT_EQ(system_.calls, (std::vector<std::string>{"wait 1500", "power off"}));
     // The input went only after its output was read back: the window says so.
-    EXPECT_EQ(resultNames, CatalogueText(37) + "\n" + CatalogueText(380))
+    EXPECT_EQ(resultNames.rfind(CatalogueText(37) + "\n" + CatalogueText(380) + "\n" +
+                                    CatalogueText(Msg::kPlaysOnPsp),
+                                0),
+              0u)
         << "the result window follows the action";
 }
 

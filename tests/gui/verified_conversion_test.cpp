@@ -175,10 +175,11 @@ TEST_F(VerifiedConversionTest, TheVerifyBoxChecksWithoutDeletingAndNoBoxNoCheck)
                   LineField(resultValues, 3).substr(3))
         << "the elapsed time replaces the check's progress text";
 
-    // Neither box: the result window has its four lines only.
+    // Neither box: the result window has its four lines and the PSP verdict only.
     Controls().compression.verify->setChecked(false);
     Compress(image.path, data_.File("again.cso"), 0);
-    EXPECT_EQ(resultNames, CatalogueText(Msg::kCompressionResults));
+    EXPECT_EQ(resultNames,
+              CatalogueText(Msg::kCompressionResults) + "\n" + CatalogueText(Msg::kPlaysOnPsp));
 }
 
 TEST_F(VerifiedConversionTest, AnOutputThatIsNotTheInputsImageKeepsTheInputAndFails) {

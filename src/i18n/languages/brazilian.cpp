@@ -335,6 +335,39 @@ const CatalogueEntry kTexts[] = {
      "A saída é a entrada|Entrada não encontrada|Entrada vazia|Entrada de 2 GB ou mais|Entrada "
      "ilegível|"},
     {321, "\nO PSP está cheio.\nFaltam %s de espaço livre para copiar este arquivo (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Detalhes"},
+    {357, " Detalhes do arquivo "},
+    {358,
+     "Formato\nVersão\nTamanho da imagem\nTamanho do bloco\nDeslocamento do "
+     "índice\nMétodo\nCabeçalhos de bloco\nMD5\nÁreas NC\nBlocos\nComprimidos\nArmazenados\nNão "
+     "comprimidos (NC)\nTamanho do arquivo\nMenor bloco\nMaior bloco\nÍndice\nVolume\nTítulo\nID "
+     "do disco"},
+    {359, "Roda no PSP: sim"},
+    {360, "Roda no PSP: não"},
+    {361, "intacto"},
+    {362, "Verificar"},
+    {363, "Verificando cada bloco..."},
+    {364, "O arquivo está intacto. CRC32 da imagem: %s"},
+    {365, "O arquivo está danificado: %s blocos não podem ser lidos."},
+    {366, "O MD5 da imagem não confere com o que o arquivo guarda."},
+    {367, "%s blocos estão armazenados como estão: danos dentro deles não podem ser vistos."},
+    {368, "A verificação foi interrompida."},
+    {369, "Não foi possível fazer a verificação: %s"},
+    {370,
+     "A imagem tem %s bytes, não um número inteiro de setores de 2048 bytes: o PSP lê setores "
+     "inteiros.\nTamanho de bloco %s: firmwares antigos do PSP só leem 2048.\nÁreas NC: o PSP lê "
+     "errado %s delas.\n%s quadros de exatamente 8192 bytes comprimidos: o PSP os copia sem "
+     "descomprimir.\nBlocos zlib com cabeçalho zlib: o PSP não consegue lê-los.\nCabeçalhos de "
+     "bloco: o PSP interpreta errado %s blocos.\nO último bloco está armazenado curto: o PSP o "
+     "descomprime.\nO emulador de PSP só lê arquivos CSO."},
+    {371,
+     "o arquivo termina dentro do índice\no índice aponta para o cabeçalho\no índice está fora de "
+     "ordem\no índice aponta além do fim do arquivo\no índice dá a ele mais bytes do que um bloco "
+     "pode ter\numa área NC passa do fim da imagem\nele não descomprime para o seu tamanho"},
+    {373, "Bloco %s: "},
+    {374, "Roda no PSP"},
+    {376, "danificado"},
     // Why the transparency sliders are disabled.
     {372,
      "Esta área de trabalho não consegue exibir janelas transparentes: é preciso um gerenciador de "

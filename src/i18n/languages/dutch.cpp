@@ -318,6 +318,40 @@ const CatalogueEntry kTexts[] = {
      "Uitvoer is de invoer|Invoer ontbreekt|Invoer leeg|Invoer van 2 GB of meer|Invoer niet "
      "leesbaar|"},
     {321, "\nDe PSP is vol.\nEr is nog %s vrije ruimte nodig om dit bestand te kopiëren (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Details"},
+    {357, " Bestandsdetails "},
+    {358,
+     "Formaat\nVersie\nGrootte van de "
+     "image\nBlokgrootte\nIndexverschuiving\nMethode\nBlokkoppen\nMD5\nNC-"
+     "gebieden\nBlokken\nGecomprimeerd\nOngewijzigd opgeslagen\nNiet gecomprimeerd "
+     "(NC)\nBestandsgrootte\nKleinste blok\nGrootste blok\nIndex\nVolume\nTitel\nDisc-ID"},
+    {359, "Speelt op een PSP: ja"},
+    {360, "Speelt op een PSP: nee"},
+    {361, "intact"},
+    {362, "Controleren"},
+    {363, "Elk blok wordt gecontroleerd..."},
+    {364, "Het bestand is intact. CRC32 van de image: %s"},
+    {365, "Het bestand is beschadigd: %s blokken zijn niet te lezen."},
+    {366, "De MD5 van de image komt niet overeen met die in het bestand."},
+    {367, "%s blokken zijn ongewijzigd opgeslagen: schade daarin is niet te zien."},
+    {368, "De controle is gestopt."},
+    {369, "De controle kon niet worden uitgevoerd: %s"},
+    {370,
+     "De image is %s bytes, geen geheel aantal sectoren van 2048 bytes: de PSP leest hele "
+     "sectoren.\nBlokgrootte %s: oudere PSP-firmware leest alleen 2048.\nNC-gebieden: de PSP leest "
+     "er %s verkeerd.\n%s frames van precies 8192 gecomprimeerde bytes: de PSP kopieert ze zonder "
+     "ze uit te pakken.\nzlib-blokken met een zlib-kop: de PSP kan ze niet lezen.\nBlokkoppen: de "
+     "PSP neemt %s blokken verkeerd op.\nHet laatste blok is kort opgeslagen: de PSP pakt het "
+     "uit.\nDe PSP-emulator leest alleen CSO-bestanden."},
+    {371,
+     "het bestand eindigt in de index\nde index wijst in de kop\nde index staat niet op "
+     "volgorde\nde index wijst voorbij het einde van het bestand\nde index geeft het meer bytes "
+     "dan een blok kan hebben\neen NC-gebied loopt voorbij de image\nhet pakt niet uit tot zijn "
+     "grootte"},
+    {373, "Blok %s: "},
+    {374, "Speelt op een PSP"},
+    {376, "beschadigd"},
     // Why the transparency sliders are disabled.
     {372,
      "Dit bureaublad kan geen doorzichtige vensters tonen: daarvoor is een "

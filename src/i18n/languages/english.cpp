@@ -311,6 +311,39 @@ const CatalogueEntry kTexts[] = {
     {320,
      "Output is the input|Input missing|Input empty|Input of 2 GB or more|Input not readable|"},
     {321, "\nThe PSP is full.\n%s more free space is needed to copy this file (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Details"},
+    {357, " File details "},
+    {358,
+     "Format\nVersion\nImage size\nBlock size\nIndex shift\nMethod\nBlock headers\nMD5\n"
+     "NC areas\nBlocks\nCompressed\nStored\nNot compressed (NC)\nFile size\n"
+     "Smallest block\nLargest block\nIndex\nVolume\nTitle\nDisc ID"},
+    {359, "Plays on a PSP: yes"},
+    {360, "Plays on a PSP: no"},
+    {361, "intact"},
+    {362, "Check"},
+    {363, "Checking every block..."},
+    {364, "The file is intact. CRC32 of the image: %s"},
+    {365, "The file is damaged: %s blocks do not read."},
+    {366, "The MD5 of the image does not match the one the file holds."},
+    {367, "%s blocks are stored as they stand: damage inside them cannot be seen."},
+    {368, "The check was stopped."},
+    {369, "The check could not run: %s"},
+    {370,
+     "The image is %s bytes, no whole number of 2048-byte sectors: the PSP reads whole "
+     "sectors.\nBlock size %s: older PSP firmware reads only 2048.\nNC areas: the PSP "
+     "misreads %s of them.\n%s frames of exactly 8192 compressed bytes: the PSP copies "
+     "them unpacked.\nzlib blocks with a zlib header: the PSP cannot read them.\nBlock "
+     "headers: the PSP takes %s blocks the wrong way.\nThe last block is stored short: the "
+     "PSP decodes it.\nThe PSP emulator reads only CSO files."},
+    {371,
+     "the file ends inside the index\nthe index points into the header\nthe index is out "
+     "of order\nthe index points past the end of the file\nthe index gives it more bytes "
+     "than a block can take\nan NC area reaches past the image\nit does not decode to its "
+     "size"},
+    {373, "Block %s: "},
+    {374, "Plays on a PSP"},
+    {376, "damaged"},
     // Why the transparency sliders are disabled.
     {372, "This desktop cannot show transparent windows: it needs a compositing window manager."},
     // An address no program on this desktop opens.

@@ -317,6 +317,39 @@ const CatalogueEntry kTexts[] = {
      "Kohde on lähde|Lähde puuttuu|Lähde on tyhjä|Lähde on 2 Gt tai suurempi|Lähdettä ei voi "
      "lukea|"},
     {321, "\nPSP on täynnä.\nTämän tiedoston kopiointiin tarvitaan vielä %s vapaata tilaa (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Tiedot"},
+    {357, " Tiedoston tiedot "},
+    {358,
+     "Muoto\nVersio\nLevykuvan koko\nLohkon koko\nIndeksin "
+     "siirto\nMenetelmä\nLohko-otsakkeet\nMD5\nNC-"
+     "alueet\nLohkot\nPakatut\nTallennetut\nPakkaamattomat (NC)\nTiedoston koko\nPienin "
+     "lohko\nSuurin lohko\nIndeksi\nTaltio\nNimi\nLevyn tunnus"},
+    {359, "Toimii PSP:ssä: kyllä"},
+    {360, "Toimii PSP:ssä: ei"},
+    {361, "ehjä"},
+    {362, "Tarkista"},
+    {363, "Tarkistetaan jokaista lohkoa..."},
+    {364, "Tiedosto on ehjä. Levykuvan CRC32: %s"},
+    {365, "Tiedosto on vaurioitunut: %s lohkoa ei voi lukea."},
+    {366, "Levykuvan MD5 ei vastaa tiedostoon tallennettua."},
+    {367, "%s lohkoa on tallennettu sellaisenaan: niiden sisäisiä vaurioita ei voi nähdä."},
+    {368, "Tarkistus pysäytettiin."},
+    {369, "Tarkistusta ei voitu tehdä: %s"},
+    {370,
+     "Levykuva on %s tavua, ei kokonainen määrä 2048 tavun sektoreita: PSP lukee kokonaisia "
+     "sektoreita.\nLohkon koko %s: vanhemmat PSP-laiteohjelmistot lukevat vain 2048.\nNC-alueet: "
+     "PSP lukee %s niistä väärin.\n%s kehystä, joissa on tasan 8192 pakattua tavua: PSP kopioi ne "
+     "purkamatta.\nzlib-lohkot zlib-otsakkeella: PSP ei voi lukea niitä.\nLohko-otsakkeet: PSP "
+     "tulkitsee %s lohkoa väärin.\nViimeinen lohko on tallennettu lyhyenä: PSP purkaa "
+     "sen.\nPSP-emulaattori lukee vain CSO-tiedostoja."},
+    {371,
+     "tiedosto loppuu indeksin sisällä\nindeksi osoittaa otsakkeeseen\nindeksi ei ole "
+     "järjestyksessä\nindeksi osoittaa tiedoston lopun yli\nindeksi antaa sille enemmän tavuja "
+     "kuin lohkoon mahtuu\nNC-alue ulottuu levykuvan yli\nse ei purkaudu kokoonsa"},
+    {373, "Lohko %s: "},
+    {374, "Toimii PSP:ssä"},
+    {376, "vaurioitunut"},
     // Why the transparency sliders are disabled.
     {372,
      "Tämä työpöytä ei pysty näyttämään läpinäkyviä ikkunoita: siihen tarvitaan koostava "

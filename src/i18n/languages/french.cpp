@@ -335,6 +335,38 @@ const CatalogueEntry kTexts[] = {
      "La sortie est la source|Source introuvable|Source vide|Source de 2 Go ou plus|Source "
      "illisible|"},
     {321, "\nLa PSP est pleine.\nIl faut encore %s d'espace libre pour copier ce fichier (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Détails"},
+    {357, " Détails du fichier "},
+    {358,
+     "Format\nVersion\nTaille de l'image\nTaille des blocs\nDécalage de l'index\nMéthode\nEn-têtes "
+     "de blocs\nMD5\nZones NC\nBlocs\nCompressés\nStockés\nNon compressés (NC)\nTaille du "
+     "fichier\nPlus petit bloc\nPlus grand bloc\nIndex\nVolume\nTitre\nID du disque"},
+    {359, "Lisible sur PSP : oui"},
+    {360, "Lisible sur PSP : non"},
+    {361, "intact"},
+    {362, "Vérifier"},
+    {363, "Vérification de chaque bloc..."},
+    {364, "Le fichier est intact. CRC32 de l'image : %s"},
+    {365, "Le fichier est endommagé : %s blocs sont illisibles."},
+    {366, "Le MD5 de l'image ne correspond pas à celui du fichier."},
+    {367, "%s blocs sont stockés tels quels : un dommage à l'intérieur ne peut pas être vu."},
+    {368, "La vérification a été arrêtée."},
+    {369, "La vérification n'a pas pu être lancée : %s"},
+    {370,
+     "L'image fait %s octets, pas un nombre entier de secteurs de 2048 octets : la PSP lit des "
+     "secteurs entiers.\nTaille de bloc %s : les anciens firmwares PSP ne lisent que 2048.\nZones "
+     "NC : la PSP en lit mal %s.\n%s trames d'exactement 8192 octets compressés : la PSP les copie "
+     "sans les décompresser.\nBlocs zlib avec en-tête zlib : la PSP ne peut pas les "
+     "lire.\nEn-têtes de blocs : la PSP prend %s blocs de travers.\nLe dernier bloc est stocké "
+     "court : la PSP le décode.\nL'émulateur PSP ne lit que les fichiers CSO."},
+    {371,
+     "le fichier se termine dans l'index\nl'index pointe dans l'en-tête\nl'index n'est pas dans "
+     "l'ordre\nl'index pointe au-delà de la fin du fichier\nl'index lui donne plus d'octets qu'un "
+     "bloc ne peut en prendre\nune zone NC dépasse l'image\nil ne se décompresse pas à sa taille"},
+    {373, "Bloc %s : "},
+    {374, "Lisible sur PSP"},
+    {376, "endommagé"},
     // Why the transparency sliders are disabled.
     {372,
      "Ce bureau ne peut pas afficher de fenêtres transparentes : il lui faut un gestionnaire de "

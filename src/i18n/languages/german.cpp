@@ -331,6 +331,39 @@ const CatalogueEntry kTexts[] = {
      "Ausgabe ist die Eingabe|Eingabe fehlt|Eingabe leer|Eingabe 2 GB oder größer|Eingabe nicht "
      "lesbar|"},
     {321, "\nDie PSP ist voll.\nEs fehlen %s freier Speicher, um diese Datei zu kopieren (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Details"},
+    {357, " Dateidetails "},
+    {358,
+     "Format\nVersion\nAbbildgröße\nBlockgröße\nIndexverschiebung\nVerfahren\nBlockköpfe\nMD5\nNC-"
+     "Bereiche\nBlöcke\nKomprimiert\nGespeichert\nNicht komprimiert (NC)\nDateigröße\nKleinster "
+     "Block\nGrößter Block\nIndex\nDatenträger\nTitel\nDisc-ID"},
+    {359, "Läuft auf einer PSP: ja"},
+    {360, "Läuft auf einer PSP: nein"},
+    {361, "intakt"},
+    {362, "Prüfen"},
+    {363, "Jeder Block wird geprüft..."},
+    {364, "Die Datei ist intakt. CRC32 des Abbilds: %s"},
+    {365, "Die Datei ist beschädigt: %s Blöcke lassen sich nicht lesen."},
+    {366, "Die MD5 des Abbilds stimmt nicht mit der in der Datei überein."},
+    {367, "%s Blöcke sind unverändert gespeichert: Schäden in ihnen sind nicht zu erkennen."},
+    {368, "Die Prüfung wurde angehalten."},
+    {369, "Die Prüfung konnte nicht laufen: %s"},
+    {370,
+     "Das Abbild hat %s Bytes, keine ganze Zahl von 2048-Byte-Sektoren: die PSP liest ganze "
+     "Sektoren.\nBlockgröße %s: ältere PSP-Firmware liest nur 2048.\nNC-Bereiche: die PSP liest %s "
+     "davon falsch.\n%s Frames mit genau 8192 komprimierten Bytes: die PSP kopiert sie "
+     "ungepackt.\nzlib-Blöcke mit zlib-Kopf: die PSP kann sie nicht lesen.\nBlockköpfe: die PSP "
+     "nimmt %s Blöcke falsch.\nDer letzte Block ist kurz gespeichert: die PSP entpackt ihn.\nDer "
+     "PSP-Emulator liest nur CSO-Dateien."},
+    {371,
+     "die Datei endet im Index\nder Index zeigt in den Kopf\nder Index ist nicht in "
+     "Reihenfolge\nder Index zeigt über das Dateiende hinaus\nder Index gibt ihm mehr Bytes, als "
+     "ein Block haben kann\nein NC-Bereich reicht über das Abbild hinaus\ner entpackt sich nicht "
+     "auf seine Größe"},
+    {373, "Block %s: "},
+    {374, "Läuft auf einer PSP"},
+    {376, "beschädigt"},
     // Why the transparency sliders are disabled.
     {372,
      "Dieser Desktop kann keine transparenten Fenster anzeigen: Dazu ist ein "

@@ -333,6 +333,40 @@ const CatalogueEntry kTexts[] = {
      "L'uscita è l'origine|Origine mancante|Origine vuota|Origine di 2 GB o più|Origine non "
      "leggibile|"},
     {321, "\nLa PSP è piena.\nServono altri %s di spazio libero per copiare questo file (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Dettagli"},
+    {357, " Dettagli del file "},
+    {358,
+     "Formato\nVersione\nDimensione immagine\nDimensione blocco\nSpostamento "
+     "indice\nMetodo\nIntestazioni dei blocchi\nMD5\nAree NC\nBlocchi\nCompressi\nMemorizzati\nNon "
+     "compressi (NC)\nDimensione file\nBlocco più piccolo\nBlocco più "
+     "grande\nIndice\nVolume\nTitolo\nID disco"},
+    {359, "Funziona su PSP: sì"},
+    {360, "Funziona su PSP: no"},
+    {361, "integro"},
+    {362, "Verifica"},
+    {363, "Verifica di ogni blocco..."},
+    {364, "Il file è integro. CRC32 dell'immagine: %s"},
+    {365, "Il file è danneggiato: %s blocchi non si leggono."},
+    {366, "L'MD5 dell'immagine non corrisponde a quello contenuto nel file."},
+    {367,
+     "%s blocchi sono memorizzati così come sono: un danno al loro interno non si può vedere."},
+    {368, "La verifica è stata interrotta."},
+    {369, "Impossibile eseguire la verifica: %s"},
+    {370,
+     "L'immagine è di %s byte, non un numero intero di settori da 2048 byte: la PSP legge settori "
+     "interi.\nDimensione blocco %s: i firmware PSP più vecchi leggono solo 2048.\nAree NC: la PSP "
+     "ne legge male %s.\n%s frame di esattamente 8192 byte compressi: la PSP li copia senza "
+     "decomprimerli.\nBlocchi zlib con intestazione zlib: la PSP non può leggerli.\nIntestazioni "
+     "dei blocchi: la PSP interpreta male %s blocchi.\nL'ultimo blocco è memorizzato corto: la PSP "
+     "lo decomprime.\nL'emulatore PSP legge solo file CSO."},
+    {371,
+     "il file finisce dentro l'indice\nl'indice punta nell'intestazione\nl'indice non è in "
+     "ordine\nl'indice punta oltre la fine del file\nl'indice gli dà più byte di quanti un blocco "
+     "ne possa avere\nun'area NC va oltre l'immagine\nnon si decomprime alla sua dimensione"},
+    {373, "Blocco %s: "},
+    {374, "Funziona su PSP"},
+    {376, "danneggiato"},
     // Why the transparency sliders are disabled.
     {372,
      "Questo desktop non può mostrare finestre trasparenti: serve un gestore di finestre con "

@@ -316,6 +316,38 @@ const CatalogueEntry kTexts[] = {
      "większy|Nie można odczytać pliku wejściowego|"},
     {321,
      "\nPSP jest pełne.\nDo skopiowania tego pliku potrzeba jeszcze %s wolnego miejsca (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Szczegóły"},
+    {357, " Szczegóły pliku "},
+    {358,
+     "Format\nWersja\nRozmiar obrazu\nRozmiar bloku\nPrzesunięcie indeksu\nMetoda\nNagłówki "
+     "bloków\nMD5\nObszary NC\nBloki\nSkompresowane\nZapisane bez zmian\nNieskompresowane "
+     "(NC)\nRozmiar pliku\nNajmniejszy blok\nNajwiększy blok\nIndeks\nWolumin\nTytuł\nID płyty"},
+    {359, "Działa na PSP: tak"},
+    {360, "Działa na PSP: nie"},
+    {361, "nienaruszony"},
+    {362, "Sprawdź"},
+    {363, "Sprawdzanie każdego bloku..."},
+    {364, "Plik jest nienaruszony. CRC32 obrazu: %s"},
+    {365, "Plik jest uszkodzony: nie można odczytać %s bloków."},
+    {366, "MD5 obrazu nie zgadza się z zapisanym w pliku."},
+    {367, "%s bloków zapisano bez zmian: uszkodzeń w nich nie można wykryć."},
+    {368, "Sprawdzanie zostało zatrzymane."},
+    {369, "Nie można było przeprowadzić sprawdzania: %s"},
+    {370,
+     "Obraz ma %s bajtów, a nie całkowitą liczbę sektorów po 2048 bajtów: PSP czyta całe "
+     "sektory.\nRozmiar bloku %s: starsze oprogramowanie PSP czyta tylko 2048.\nObszary NC: PSP "
+     "źle odczytuje %s z nich.\n%s ramek o dokładnie 8192 skompresowanych bajtach: PSP kopiuje je "
+     "bez rozpakowania.\nBloki zlib z nagłówkiem zlib: PSP nie może ich odczytać.\nNagłówki "
+     "bloków: PSP źle odczytuje %s bloków.\nOstatni blok jest zapisany krótko: PSP go "
+     "rozpakowuje.\nEmulator PSP czyta tylko pliki CSO."},
+    {371,
+     "plik kończy się wewnątrz indeksu\nindeks wskazuje na nagłówek\nindeks nie jest w "
+     "kolejności\nindeks wskazuje poza koniec pliku\nindeks daje mu więcej bajtów, niż może mieć "
+     "blok\nobszar NC wychodzi poza obraz\nnie rozpakowuje się do swojego rozmiaru"},
+    {373, "Blok %s: "},
+    {374, "Działa na PSP"},
+    {376, "uszkodzony"},
     // Why the transparency sliders are disabled.
     {372,
      "Ten pulpit nie potrafi wyświetlać przezroczystych okien: potrzebny jest menedżer okien z "

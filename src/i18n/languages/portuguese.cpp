@@ -334,6 +334,39 @@ const CatalogueEntry kTexts[] = {
      "ilegível|"},
     {321,
      "\nA PSP está cheia.\nSão precisos mais %s de espaço livre para copiar este ficheiro (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Detalhes"},
+    {357, " Detalhes do ficheiro "},
+    {358,
+     "Formato\nVersão\nTamanho da imagem\nTamanho do bloco\nDeslocamento do "
+     "índice\nMétodo\nCabeçalhos de bloco\nMD5\nÁreas NC\nBlocos\nComprimidos\nGuardados\nNão "
+     "comprimidos (NC)\nTamanho do ficheiro\nMenor bloco\nMaior bloco\nÍndice\nVolume\nTítulo\nID "
+     "do disco"},
+    {359, "Funciona numa PSP: sim"},
+    {360, "Funciona numa PSP: não"},
+    {361, "intacto"},
+    {362, "Verificar"},
+    {363, "A verificar cada bloco..."},
+    {364, "O ficheiro está intacto. CRC32 da imagem: %s"},
+    {365, "O ficheiro está danificado: %s blocos não se leem."},
+    {366, "O MD5 da imagem não corresponde ao que o ficheiro contém."},
+    {367, "%s blocos estão guardados tal como estão: um dano neles não pode ser visto."},
+    {368, "A verificação foi interrompida."},
+    {369, "Não foi possível fazer a verificação: %s"},
+    {370,
+     "A imagem tem %s bytes, não um número inteiro de setores de 2048 bytes: a PSP lê setores "
+     "inteiros.\nTamanho de bloco %s: firmwares antigos da PSP só leem 2048.\nÁreas NC: a PSP lê "
+     "mal %s delas.\n%s tramas de exatamente 8192 bytes comprimidos: a PSP copia-as sem "
+     "descomprimir.\nBlocos zlib com cabeçalho zlib: a PSP não os consegue ler.\nCabeçalhos de "
+     "bloco: a PSP interpreta mal %s blocos.\nO último bloco está guardado curto: a PSP "
+     "descomprime-o.\nO emulador da PSP só lê ficheiros CSO."},
+    {371,
+     "o ficheiro termina dentro do índice\no índice aponta para o cabeçalho\no índice está fora de "
+     "ordem\no índice aponta para além do fim do ficheiro\no índice dá-lhe mais bytes do que um "
+     "bloco pode ter\numa área NC ultrapassa a imagem\nnão se descomprime para o seu tamanho"},
+    {373, "Bloco %s: "},
+    {374, "Funciona numa PSP"},
+    {376, "danificado"},
     // Why the transparency sliders are disabled.
     {372,
      "Este ambiente de trabalho não consegue mostrar janelas transparentes: precisa de um gestor "

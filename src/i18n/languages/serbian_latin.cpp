@@ -329,6 +329,38 @@ const CatalogueEntry kTexts[] = {
      "\nNemate dozvolu da čitate ulaznu datoteku.\nProverite dozvole pristupa ovoj datoteci\n"},
     {320, "Izlaz je ulaz|Ulaz nedostaje|Ulaz je prazan|Ulaz od 2 GB ili više|Ulaz nije čitljiv|"},
     {321, "\nPSP je pun.\nPotrebno je još %s slobodnog prostora za kopiranje ove datoteke (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Detalji"},
+    {357, " Detalji datoteke "},
+    {358,
+     "Format\nVerzija\nVeličina slike\nVeličina bloka\nPomak indeksa\nMetod\nZaglavlja "
+     "blokova\nMD5\nNC oblasti\nBlokovi\nKompresovani\nSačuvani neizmenjeni\nNekompresovani "
+     "(NC)\nVeličina datoteke\nNajmanji blok\nNajveći blok\nIndeks\nVolumen\nNaslov\nID diska"},
+    {359, "Radi na PSP-u: da"},
+    {360, "Radi na PSP-u: ne"},
+    {361, "ispravan"},
+    {362, "Proveri"},
+    {363, "Proverava se svaki blok..."},
+    {364, "Datoteka je ispravna. CRC32 slike: %s"},
+    {365, "Datoteka je oštećena: %s blokova ne može da se pročita."},
+    {366, "MD5 slike se ne slaže sa onim koji datoteka sadrži."},
+    {367, "%s blokova je sačuvano neizmenjeno: oštećenje u njima ne može da se vidi."},
+    {368, "Provera je zaustavljena."},
+    {369, "Provera nije mogla da se izvrši: %s"},
+    {370,
+     "Slika ima %s bajtova, što nije ceo broj sektora od 2048 bajtova: PSP čita cele "
+     "sektore.\nVeličina bloka %s: stariji PSP firmver čita samo 2048.\nNC oblasti: PSP pogrešno "
+     "čita njih %s.\n%s okvira od tačno 8192 kompresovana bajta: PSP ih kopira "
+     "neraspakovane.\nzlib blokovi sa zlib zaglavljem: PSP ne može da ih pročita.\nZaglavlja "
+     "blokova: PSP pogrešno uzima %s blokova.\nPoslednji blok je sačuvan kratak: PSP ga "
+     "raspakuje.\nPSP emulator čita samo CSO datoteke."},
+    {371,
+     "datoteka se završava unutar indeksa\nindeks pokazuje u zaglavlje\nindeks nije po "
+     "redu\nindeks pokazuje iza kraja datoteke\nindeks mu daje više bajtova nego što blok može da "
+     "ima\nNC oblast prelazi preko slike\nne raspakuje se na svoju veličinu"},
+    {373, "Blok %s: "},
+    {374, "Radi na PSP-u"},
+    {376, "oštećen"},
     // Why the transparency sliders are disabled.
     {372,
      "Ova radna površina ne može da prikaže providne prozore: potreban je menadžer prozora sa "

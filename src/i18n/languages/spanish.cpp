@@ -333,6 +333,39 @@ const CatalogueEntry kTexts[] = {
      "La salida es la entrada|Falta la entrada|Entrada vacía|Entrada de 2 GB o más|Entrada no "
      "legible|"},
     {321, "\nLa PSP está llena.\nFaltan %s de espacio libre para copiar este archivo (%s).\n"},
+    // What a CSO, DAX or JSO holds, whether a PSP reads it, and its check.
+    {356, "Detalles"},
+    {357, " Detalles del archivo "},
+    {358,
+     "Formato\nVersión\nTamaño de la imagen\nTamaño de bloque\nDesplazamiento del "
+     "índice\nMétodo\nCabeceras de bloque\nMD5\nÁreas NC\nBloques\nComprimidos\nAlmacenados\nSin "
+     "comprimir (NC)\nTamaño del archivo\nBloque más pequeño\nBloque más "
+     "grande\nÍndice\nVolumen\nTítulo\nID del disco"},
+    {359, "Funciona en una PSP: sí"},
+    {360, "Funciona en una PSP: no"},
+    {361, "intacto"},
+    {362, "Comprobar"},
+    {363, "Comprobando cada bloque..."},
+    {364, "El archivo está intacto. CRC32 de la imagen: %s"},
+    {365, "El archivo está dañado: %s bloques no se pueden leer."},
+    {366, "El MD5 de la imagen no coincide con el que guarda el archivo."},
+    {367, "%s bloques están almacenados tal cual: no se puede ver un daño en ellos."},
+    {368, "La comprobación se ha detenido."},
+    {369, "No se pudo realizar la comprobación: %s"},
+    {370,
+     "La imagen tiene %s bytes, no un número entero de sectores de 2048 bytes: la PSP lee sectores "
+     "enteros.\nTamaño de bloque %s: los firmwares antiguos de la PSP solo leen 2048.\nÁreas NC: "
+     "la PSP lee mal %s de ellas.\n%s tramas de exactamente 8192 bytes comprimidos: la PSP las "
+     "copia sin descomprimir.\nBloques zlib con cabecera zlib: la PSP no puede leerlos.\nCabeceras "
+     "de bloque: la PSP interpreta mal %s bloques.\nEl último bloque está almacenado corto: la PSP "
+     "lo descomprime.\nEl emulador de PSP solo lee archivos CSO."},
+    {371,
+     "el archivo termina dentro del índice\nel índice apunta a la cabecera\nel índice está "
+     "desordenado\nel índice apunta más allá del final del archivo\nel índice le da más bytes de "
+     "los que caben en un bloque\nun área NC sobrepasa la imagen\nno se descomprime a su tamaño"},
+    {373, "Bloque %s: "},
+    {374, "Funciona en una PSP"},
+    {376, "dañado"},
     // Why the transparency sliders are disabled.
     {372,
      "Este escritorio no puede mostrar ventanas transparentes: necesita un gestor de ventanas con "

@@ -38,6 +38,7 @@
 #include "batch/widgets/U_wait.h"
 #include "devices/widgets/U_drive.h"
 #include "devices/widgets/U_vumeter.h"
+#include "devices/widgets/file_details_window.h"
 #include "engine/job_result.h"
 #include "engine/tool_set.h"
 #include "engine/verification_text.h"
@@ -45,6 +46,7 @@
 #include "i18n/catalogue.h"
 #include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/apply_texts.h"
+#include "platform/captured_run.h"
 #include "platform/program_paths.h"
 #include "ui/dialogs.h"
 
@@ -97,6 +99,25 @@ void ShowAndShoot(QWidget* window, const QString& out, const QString& name) {
     window->hide();
 }
 
+// A DAX with NC areas made by the real daxcr, so that the details window
+// shows a verdict, a rule and a check's answer; empty when it cannot be made.
+std::string SampleDax(const std::filesystem::path& folder) {
+    const std::string tools = OSTREL_SHOTS_TOOL_DIR;
+    std::filesystem::remove(folder / "third party" / "crc32");
+    std::filesystem::create_symlink(tools + "/crc32", folder / "third party" / "crc32");
+    std::string image(512 * 1024, '\0');
+    std::uint32_t state = 7;
+    for (std::size_t i = image.size() / 2; i < image.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        image[i] = static_cast<char>(state >> 24);
+    }
+    const std::string iso = (folder / "sample.iso").string();
+    const std::string dax = (folder / "sample.dax").string();
+    std::ofstream(iso, std::ios::binary) << image;
+    const std::string argv[] = {tools + "/daxcr", "-l9", "-a", "4000", iso, dax};
+    return ostrel::RunAndCapture(argv, 4096).started ? dax : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +147,7 @@ int main(int argc, char** argv) {
         << "1 0 0  " << (skin != nullptr && *skin != '\0' ? skin : "tovesk3") << "  \n";
     ostrel::SetProgramFolderForTesting(folder.string());
     QDir().mkpath(out);
+    const std::string sample = SampleDax(folder);
 
     QApplication app(argc, argv);
     ostrel::SetUpApplication();
@@ -192,6 +214,17 @@ int main(int argc, char** argv) {
         ShowAndShoot(shell->F_Detach.get(), out, tag + "-detach");
         ShowAndShoot(shell->F_Fichiers.get(), out, tag + "-fichiers");
         ShowAndShoot(shell->F_Drive.get(), out, tag + "-drive");
+        if (!sample.empty()) {
+            ostrel::TF_Details& details = *shell->F_Details;
+            details.ShowFile(sample, &mainForm);
+            details.StartCheck();
+            for (int wait = 0; details.Checking() && wait < 500; ++wait) {
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+                QThread::msleep(10);
+            }
+            Shoot(details, out, tag + "-details");
+            details.hide();
+        }
         // The pop-ups as their buttons open them: filled, and modal.
         ostrel::PopupWindows& popups = shell->periphery->Popups();
         const auto shootModal = [&out](QDialog* popup, const QString& name) {
