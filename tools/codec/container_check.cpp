@@ -128,9 +128,9 @@ ContainerCheck CheckContainer(const std::string& path, const DecodeOptions& opti
     const std::uint64_t image_size = header.image_size;
     const std::uint64_t alignment = std::uint64_t{1} << header.index_shift;
     const std::uint64_t per_chunk = std::max<std::uint64_t>(1, kChunkImageBytes / block_size);
-    // A block takes at most twice its size and a little in any sane file;
-    // the survey refuses larger ones (DAX lengths cannot pass 64 KB).
-    const std::uint64_t chunk_bytes = per_chunk * (3ull * block_size + 66 * 1024);
+    // A chunk holds its image and its blocks as the file stores them, none
+    // larger than the largest the survey placed.
+    const std::uint64_t chunk_bytes = per_chunk * (block_size + survey.counts.largest);
     const PipelineOptions pipeline{options.threads, ChunksInFlight(options.threads, chunk_bytes),
                                    options.cancel};
 
