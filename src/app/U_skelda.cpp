@@ -49,12 +49,10 @@ void TF_Skelda::BB_ClearClick() {
     view_->clear();
 }
 
-void TF_Skelda::PlaceBelow(const QWidget& main) {
+void TF_Skelda::PlaceBeside(const QWidget& main, const QRect& cover) {
     // The height of the view as set now; the width as the user left it.
     resize(width(), sizeHint().height());
-    const QRect frame = main.frameGeometry();
-    MoveOnScreen(*this, QPoint(frame.x() + (frame.width() - frameGeometry().width()) / 2,
-                               frame.bottom() + 1));
+    ostrel::PlaceBeside(*this, main, cover);
 }
 
 void TF_Skelda::enterEvent(QEnterEvent* event) {

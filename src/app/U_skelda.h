@@ -17,9 +17,9 @@ class TF_Skelda : public QWidget {
     QTextEdit* RE_Skelda() const { return view_; }
 
     void BB_ClearClick();
-    // Just below `main`, centred on it, moved up or aside as far as it takes
-    // to stand wholly on the screen (a main window low on a small screen).
-    void PlaceBelow(const QWidget& main);
+    // Beside `main` where the screen has room, else over `cover` (its
+    // banner), wholly on the screen: never over the job's own buttons.
+    void PlaceBeside(const QWidget& main, const QRect& cover);
 
   protected:
     // The view grows when the mouse comes in and keeps its height after; the

@@ -401,7 +401,7 @@ void BatchPage::PrepareSkeldaWindow() {
     }
     skelda->RE_Skelda()->clear();
     skelda->RE_Skelda()->setFixedHeight(kSkeldaViewHeight);
-    skelda->PlaceBelow(*form_.window());
+    skelda->PlaceBeside(*form_.window(), controls_.banner.Area());
 }
 
 void BatchPage::HideSkeldaWindow() {

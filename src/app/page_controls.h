@@ -10,6 +10,9 @@
 //   c.options.killBeforeQuit->isChecked();
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -52,6 +55,12 @@ struct BannerControls {
     QLabel* title = nullptr;      // L_Titre
     QLabel* version = nullptr;    // L_Version
     QLabel* mail = nullptr;       // L_Mail
+
+    // Where the banner stands on the screen: pop-ups that watch running
+    // work may cover it, since it holds nothing to press.
+    QRect Area() const {
+        return panel != nullptr ? QRect(panel->mapToGlobal(QPoint()), panel->size()) : QRect();
+    }
 };
 
 // What the Compression and Decompression pages both have; "x" is Comp or Dec.

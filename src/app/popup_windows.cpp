@@ -54,7 +54,9 @@ PopupWindows::PopupWindows(MainFormControls& controls, PopupWindowSet windows,
     if (TF_VUMeter* meter = windows_.meter) {
         for (QToolButton* button : {controls.compression.job.meter,
                                     controls.decompression.job.meter, controls.batch.meter}) {
-            connect(button, &QToolButton::clicked, meter, &TF_VUMeter::ShowNearPointer);
+            connect(button, &QToolButton::clicked, meter, [this, meter] {
+                meter->ShowBeside(*windows_.mainForm, controls_.banner.Area());
+            });
         }
     }
 

@@ -335,7 +335,7 @@ void SingleJobPage::PrepareSkeldaWindow() {
     }
     skelda->RE_Skelda()->setFixedHeight(kSkeldaViewHeight);
     skelda->RE_Skelda()->clear();
-    skelda->PlaceBelow(*form_.window());
+    skelda->PlaceBeside(*form_.window(), controls_.banner.Area());
 }
 
 void SingleJobPage::BindDisplays(tache& job) {

@@ -113,43 +113,13 @@ TEST_F(MeterTest, TwoTasksTakeBothSlotsAndTheThirdGaugeFollowsSlotB) {
 TEST_F(MeterTest, TheTimerRunsOnlyWhileTheWindowIsShown) {
     EXPECT_FALSE(meter_.TimerVU()->isActive());
     EXPECT_EQ(meter_.TimerVU()->interval(), 1000);
-    meter_.ShowNearPointer();
+    const QWidget main;
+    meter_.ShowBeside(main, QRect());
     EXPECT_TRUE(meter_.isVisible());
     EXPECT_TRUE(meter_.TimerVU()->isActive());
     EXPECT_TRUE(meter_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     meter_.close();
     EXPECT_FALSE(meter_.TimerVU()->isActive());
-}
-
-TEST_F(MeterTest, ItOpensNearThePointerAndWhollyOnTheScreen) {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    QSize size;
-    {
-        TF_VUMeter shown;
-        shown.show();
-        size = shown.frameGeometry().size();
-    }
-    struct Case {
-        const char* where;
-        QPoint pointer;
-        QPoint topLeft;
-    };
-    const QPoint middle = room.center();
-    const Case cases[] = {
-        {"middle", middle, middle - QPoint(64, 32)},
-        {"bottom left corner", room.bottomLeft(),
-         QPoint(room.left(), room.bottom() + 1 - size.height())},
-        {"top right corner", room.topRight(), QPoint(room.right() + 1 - size.width(), room.top())},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.where);
-        // A meter never shown before, as at the first click of a session.
-        TF_VUMeter meter;
-        QCursor::setPos(c.pointer);
-        meter.ShowNearPointer();
-        EXPECT_EQ(meter.frameGeometry().topLeft(), c.topLeft);
-        EXPECT_TRUE(room.contains(meter.frameGeometry()));
-    }
 }
 
 }  // namespace

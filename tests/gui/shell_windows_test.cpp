@@ -22,6 +22,7 @@
 #include "app/U_pop2.h"
 #include "app/U_skelda.h"
 #include "batch/widgets/U_wait.h"
+#include "devices/widgets/U_vumeter.h"
 #include "engine/widgets/U_resultats.h"
 #include "i18n/catalogue.h"
 #include "i18n/widgets/U_langue.h"
@@ -108,31 +109,63 @@ TEST(SkeldaWindowTest, ClearEmptiesTheViewAndTheMouseGrowsIt) {
     EXPECT_EQ(window.RE_Skelda()->height(), TF_Skelda::kExpandedViewHeight);
 }
 
-TEST(SkeldaWindowTest, OpensBelowTheMainWindowAndStaysWhollyOnTheScreen) {
+// The scan output and the CPU meter watch running work: they open beside the
+// main window where the screen has room, else over its banner, never over
+// the job's buttons, wholly on the screen and wide enough for their titles.
+TEST(WatchingWindowsTest, OpenBesideTheMainWindowOrOverItsBannerNeverOverTheJobsButtons) {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget main;
-    main.resize(room.width() / 2, room.height() / 3);
     struct Case {
-        int mainTop;
-        bool fitsBelow;
+        const char* where;
+        int width;  // of the main window
+        int left;
+        const char* side;  // "right", "left" or "banner"
     };
-    // Room below the main window, then a main window near the screen's bottom.
-    const Case cases[] = {{room.top(), true}, {room.bottom() - room.height() / 3, false}};
+    const Case cases[] = {
+        {"room on the right", room.width() / 4, room.left(), "right"},
+        {"room on the left", room.width() / 4, room.right() + 1 - room.width() / 4, "left"},
+        {"the whole screen wide", room.width(), room.left(), "banner"},
+    };
     for (const Case& c : cases) {
-        main.move(room.left() + room.width() / 4, c.mainTop);
-        TF_Skelda skelda;
-        skelda.PlaceBelow(main);
-        skelda.show();
+        SCOPED_TRACE(c.where);
+        QWidget main;
+        main.setGeometry(room.left(), room.top(), c.width, room.height() - 40);
+        main.move(c.left, room.top());
+        auto* banner = new QWidget(&main);
+        banner->setGeometry(6, 6, c.width - 12, 100);
+        auto* buttons = new QWidget(&main);
+        buttons->setGeometry(c.width - 300, main.height() - 90, 290, 80);
+        main.show();
         QApplication::processEvents();
-        EXPECT_TRUE(room.contains(skelda.frameGeometry())) << c.mainTop;
-        if (c.fitsBelow) {
-            EXPECT_EQ(skelda.frameGeometry().top(), main.frameGeometry().bottom() + 1);
-        }
-        // The view grown by the mouse still leaves the window on the screen.
+        const QRect cover(banner->mapToGlobal(QPoint()), banner->size());
+        const QRect jobButtons(buttons->mapToGlobal(QPoint()), buttons->size());
+
+        TF_Skelda skelda;
+        skelda.setWindowTitle(" Scanning media files... end");
+        TF_VUMeter meter;
+        skelda.PlaceBeside(main, cover);
+        skelda.show();
+        meter.ShowBeside(main, cover);
+        QApplication::processEvents();
+        // The mouse grows the scan output's view; it stays where it was put.
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(&skelda, &enter);
         QApplication::processEvents();
-        EXPECT_TRUE(room.contains(skelda.frameGeometry())) << c.mainTop;
+        for (QWidget* window : std::initializer_list<QWidget*>{&skelda, &meter}) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            const QRect frame = window->frameGeometry();
+            EXPECT_TRUE(room.contains(frame));
+            EXPECT_FALSE(frame.intersects(jobButtons));
+            EXPECT_GE(window->width(),
+                      window->fontMetrics().horizontalAdvance(window->windowTitle()));
+            const std::string side = c.side;
+            if (side == "right") {
+                EXPECT_EQ(frame.left(), main.frameGeometry().right() + 1);
+            } else if (side == "left") {
+                EXPECT_LT(frame.right(), main.frameGeometry().left());
+            } else {
+                EXPECT_TRUE(frame.intersects(cover));
+            }
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "devices/widgets/U_vumeter.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,9 +17,6 @@
 namespace ostrel {
 
 namespace {
-
-// Where the window opens, relative to the mouse pointer.
-constexpr QPoint kPointerOffset(64, 32);
 
 int ToolLoad(CCpuUsage& sampler, const tache* job, int processors) {
     const pid_t pid = job != nullptr ? job->toolPid.load() : 0;
@@ -117,13 +113,12 @@ void TF_VUMeter::ShowSlot(MeterSlot slot) {
     }
 }
 
-void TF_VUMeter::ShowNearPointer() {
-    const QPoint place = QCursor::pos() - kPointerOffset;
-    move(place);
+void TF_VUMeter::ShowBeside(const QWidget& main, const QRect& cover) {
+    PlaceBeside(*this, main, cover);
     show();
     raise();
     // Measured once shown: only then has the window its panel's size.
-    MoveOnScreen(*this, place);
+    PlaceBeside(*this, main, cover);
 }
 
 void TF_VUMeter::TimerVUTimer() {

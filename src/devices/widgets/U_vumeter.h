@@ -42,9 +42,10 @@ class TF_VUMeter : public QDialog {
     void Empty(MeterSlot slot);
     const tache* SlotJob(MeterSlot slot) const;
 
-    // Places the window 64 pixels left of and 32 above the mouse pointer and
-    // shows it (the meter buttons of the job pages).
-    void ShowNearPointer();
+    // Shows the window beside `main` where the screen has room, else over
+    // `cover` (its banner), so that it hides none of the running job's
+    // controls (the meter buttons of the job pages).
+    void ShowBeside(const QWidget& main, const QRect& cover);
 
     // One refresh of the three gauges (the timer's tick).
     void TimerVUTimer();

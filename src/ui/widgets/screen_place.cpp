@@ -25,6 +25,28 @@ void MoveOnScreen(QWidget& window, QPoint place) {
     window.move(place);
 }
 
+void PlaceBeside(QWidget& window, const QWidget& main, const QRect& cover) {
+    // Room for the title bar's buttons beside the title.
+    constexpr int kTitleBarButtons = 96;
+    const int titleWidth =
+        window.fontMetrics().horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+    if (window.width() < titleWidth && window.maximumWidth() >= titleWidth) {
+        window.resize(titleWidth, window.height());
+    }
+    const QRect frame = main.frameGeometry();
+    const QSize size = window.frameGeometry().size();
+    QPoint place(cover.center().x() - size.width() / 2, cover.top());
+    if (const QScreen* screen = main.screen()) {
+        const QRect room = screen->availableGeometry();
+        if (room.right() - frame.right() >= size.width()) {
+            place = QPoint(frame.right() + 1, frame.top());
+        } else if (frame.left() - room.left() >= size.width()) {
+            place = QPoint(frame.left() - size.width(), frame.top());
+        }
+    }
+    MoveOnScreen(window, place);
+}
+
 void MoveOnScreenOnceShown(QWidget& window, QPoint place) {
     MoveOnScreen(window, place);
     QTimer::singleShot(0, &window, [shown = QPointer<QWidget>(&window), place] {
