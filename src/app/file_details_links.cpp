@@ -22,10 +22,9 @@ FileDetailsLinks::FileDetailsLinks(MainFormControls& controls, TF_Details& detai
 }
 
 void FileDetailsLinks::ShowInput() {
+    // An empty or wrong path opens the window too: the tool's reason shows there.
     const QString path = controls_.decompression.job.input.edit->text();
-    if (!path.isEmpty()) {
-        details_.ShowFile(QFile::encodeName(path).toStdString(), &mainForm_);
-    }
+    details_.ShowFile(QFile::encodeName(path).toStdString(), &mainForm_);
 }
 
 void FileDetailsLinks::ShowBatchEntry() {

@@ -146,6 +146,9 @@ TEST_F(FileDetailsTest, TheLinkShowsTheFactsTheVerdictInColourAndTheChecksAnswer
     EXPECT_NE(Text(Details().Verdict()).find("No such file"), std::string::npos)
         << Text(Details().Verdict());
     EXPECT_FALSE(Details().CheckButton()->isEnabled());
+    OpenFromDecompressionPage("");
+    EXPECT_NE(Text(Details().Verdict()).find("No such file"), std::string::npos)
+        << "an empty input says why too";
     EXPECT_TRUE(dialogs_.messages.empty());
 }
 

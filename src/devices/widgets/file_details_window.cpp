@@ -11,6 +11,7 @@
 #include "engine/ui_bridge.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/skin_palette.h"
 
@@ -61,6 +62,11 @@ TF_Details::TF_Details(QWidget* parent, std::function<std::string()> tool)
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
+    // One column each: a line in a right-to-left language keeps to the
+    // column's edge instead of running to the far side.
+    for (QLabel* column : {names_, values_}) {
+        column->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+    }
     for (QLabel* wrapped : {verdict_, rules_, checkText_}) {
         wrapped->setFixedWidth(kTextWidth);
     }
@@ -135,7 +141,7 @@ void TF_Details::ShowFile(const std::string& path, QWidget* owner) {
 
 void TF_Details::ShowFacts() {
     const QString shown = QFile::decodeName(QByteArray::fromStdString(path_));
-    file_->setText(fontMetrics().elidedText(shown, Qt::ElideMiddle, kTextWidth));
+    file_->setText(ShownPath(fontMetrics().elidedText(shown, Qt::ElideMiddle, kTextWidth)));
     file_->setToolTip(shown);
     if (!facts_.read) {
         names_->clear();
