@@ -13,6 +13,7 @@
 #include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 
@@ -55,8 +56,8 @@ bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
     if (!FileExistsW(path)) {
         return true;
     }
-    if (askFirst &&
-        !AskYesNo(CatalogueText(forGood ? Msg::kAskDeleteForGood : Msg::kAskTrash) + path)) {
+    if (askFirst && !AskYesNo(CatalogueText(forGood ? Msg::kAskDeleteForGood : Msg::kAskTrash) +
+                              ShownPath(path))) {
         return false;
     }
     int error = DeleteOnce(path, forGood);
@@ -68,8 +69,8 @@ bool DeleteFileWithRetry(const std::string& path, bool forGood, bool askFirst) {
     if (error != 0) {
         const std::string reason = readOnly ? CatalogueText(Msg::kReadOnlyFileSystem)
                                             : "Error code: " + std::to_string(error);
-        ShowMessageBox(CatalogueText(Msg::kDeleteFailed) + path + "\n" + reason, kMsgCustom,
-                       kBtnOk);
+        ShowMessageBox(CatalogueText(Msg::kDeleteFailed) + ShownPath(path) + "\n" + reason,
+                       kMsgCustom, kBtnOk);
         return false;
     }
     return true;

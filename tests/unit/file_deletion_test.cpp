@@ -13,6 +13,7 @@
 #include "support/recording_system_actions.h"
 #include "support/temp_dir.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 namespace {
@@ -82,7 +83,9 @@ TEST_F(FileDeletionTest, AFailureIsRetriedThreeTimesThenReported) {
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(system_.calls, (std::vector<std::string>(3, "wait 500")));
     ASSERT_EQ(dialogs_.texts.size(), 1u);
-    EXPECT_EQ(dialogs_.texts[0].rfind("Error while deleting\n" + path + "\nError code: ", 0), 0u);
+    EXPECT_EQ(
+        dialogs_.texts[0].rfind("Error while deleting\n" + ShownPath(path) + "\nError code: ", 0),
+        0u);
 }
 
 // A tmpfs of the test's own, made read-only once the file is on it.
@@ -123,8 +126,8 @@ TEST_F(FileDeletionTest, AFileOnAReadOnlyFileSystemStaysAndTheMessageSaysWhy) {
         EXPECT_FALSE(DeleteFileWithRetry(path, forGood, false));
         EXPECT_TRUE(fs::exists(path));
         EXPECT_EQ(dialogs_.texts,
-                  std::vector<std::string>{CatalogueText(Msg::kDeleteFailed) + path + "\n" +
-                                           CatalogueText(Msg::kReadOnlyFileSystem)})
+                  std::vector<std::string>{CatalogueText(Msg::kDeleteFailed) + ShownPath(path) +
+                                           "\n" + CatalogueText(Msg::kReadOnlyFileSystem)})
             << (forGood ? "for good" : "to the trash");
     }
     EXPECT_TRUE(system_.calls.empty()) << "a read-only file system is not retried";
