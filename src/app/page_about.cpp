@@ -39,6 +39,9 @@ QLabel* LinkLabel(QWidget* parent, const QString& name, const QString& text) {
 }  // namespace
 
 BannerControls BuildBanner(QWidget* banner) {
+    // The logos and the banner picture make one picture: mirrored, it would
+    // fall apart into three tiles with seams.
+    banner->setLayoutDirection(Qt::LeftToRight);
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

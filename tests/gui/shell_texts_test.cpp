@@ -298,6 +298,19 @@ TEST_F(TextsTest, QtsPersianLeavesTheReadingOrderToTheBoxAndPathsReadLeftToRight
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
+TEST_F(TextsTest, TheBannerStaysOnePictureWhateverTheReadingOrder) {
+    const MainFormControls& c = Main().Controls();
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        QApplication::setLayoutDirection(direction);
+        SetRightToLeft(direction == Qt::RightToLeft);
+        Main().show();
+        QApplication::processEvents();
+        EXPECT_EQ(c.banner.logoLeft->geometry().right() + 1, c.banner.banner->x()) << direction;
+        EXPECT_EQ(c.banner.banner->geometry().right() + 1, c.banner.logoRight->x()) << direction;
+    }
+    SetRightToLeft(false);
+}
+
 // The PSP misreads DAX files with NC areas: the controls that ask for them
 // say so, in every language.
 TEST_F(TextsTest, TheDaxNcControlsWarnThatThePspMisreadsThem) {
