@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,43 @@ TEST_F(SkeldaTest, RoundTripsWithEveryCompressionOption) {
         ASSERT_TRUE(all_plain.Plain(b)) << "block " << b;
     }
     EXPECT_EQ(test::ReadFile(Path("c7.cso")), test::ReadFile(Path("c1.cso")));
+}
+
+TEST_F(SkeldaTest, OptimizedRunSaysWhichCandidateWonEachBlockAndIgnoresTheThreadCount) {
+    const auto image =
+        test::WriteIsoImage(Path("disc.iso"), test::PspDiscEntries(), {.padding_sectors = 3});
+    std::map<std::string, std::string> files;
+    for (const std::string threads : {"", "-MT"}) {
+        SCOPED_TRACE(threads);
+        std::vector<std::string> args = {"-com", "-opt", "-l9", "-t99"};
+        if (!threads.empty()) {
+            args.push_back(threads);
+        }
+        const std::string cso = Path("opt" + threads + ".cso");
+        const auto run = RunSkelda(Join(args, {image.path, cso}), dir_.path());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        unsigned long long libdeflate = 0, zopfli = 0, more = 0, stored = 0;
+        const auto at = run.output.find("Blocks won:");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        ASSERT_EQ(std::sscanf(run.output.c_str() + at,
+                              "Blocks won: libdeflate %llu, Zopfli %llu, Zopfli 15 iterations "
+                              "%llu, stored %llu",
+                              &libdeflate, &zopfli, &more, &stored),
+                  4)
+            << run.output;
+        const CsoIndex index = ReadCsoIndex(cso);
+        const std::size_t blocks = index.entries.size() - 1;
+        std::size_t plain = 0;
+        for (std::size_t b = 0; b < blocks; ++b) {
+            plain += index.Plain(b) ? 1 : 0;
+        }
+        // Every block had one winner; the ones nothing shrank are the stored ones.
+        EXPECT_EQ(libdeflate + zopfli + more + stored, blocks);
+        EXPECT_EQ(stored, plain);
+        EXPECT_GT(zopfli + more, 0u) << run.output;
+        files[threads] = test::ReadFile(cso);
+    }
+    EXPECT_EQ(files[""], files["-MT"]);
 }
 
 TEST_F(SkeldaTest, ThresholdKeepsOnlyBlocksDeflatedToItsShare) {

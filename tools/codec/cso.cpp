@@ -66,7 +66,7 @@ CodecSummary CompressToCso(const std::string& iso_path, const std::string& cso_p
                                    options.cancel};
     static const std::array<std::uint8_t, kCsoBlockSize> kZeros{};
     PrepareDeflateStrategy(options.strategy);
-    const int libdeflate_level = CsoLibdeflateLevelOf(options.level);
+    const int libdeflate_level = LibdeflateLevelOf(options.level);
 
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * kBlocksPerChunk;

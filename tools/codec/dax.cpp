@@ -75,7 +75,7 @@ std::size_t EstimatedPackedSize(std::span<const std::uint8_t> frame, int level) 
         probe = sample;
     }
     const std::size_t size =
-        DeflateBlock(DeflateWrap::kZlib, 1, DeflateStrategy::kNormal, probe, packed);
+        DeflateWithLibdeflateLevel(DeflateWrap::kZlib, 1, DeflateStrategy::kNormal, probe, packed);
     return size * frame.size() / probe.size();
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -56,13 +57,14 @@ std::size_t LibdeflateCompress(DeflateWrap wrap, int libdeflate_level,
                : libdeflate_zlib_compress(c, in.data(), in.size(), out.data(), out.size());
 }
 
-// Zopfli at one iteration and without block splitting: the one setting that
-// beats libdeflate's best on 2 KB blocks at a bearable speed.
-std::size_t ZopfliCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
+// Zopfli without block splitting (a 2 KB block is one deflate block).
+// One iteration is the trial that beats libdeflate's best at a bearable
+// speed; more iterations refine its cost model.
+std::size_t ZopfliCompress(DeflateWrap wrap, int iterations, std::span<const std::uint8_t> in,
                            std::span<std::uint8_t> out) {
     ZopfliOptions options;
     ZopfliInitOptions(&options);
-    options.numiterations = 1;
+    options.numiterations = iterations;
     options.blocksplitting = 0;
     unsigned char* packed = nullptr;
     std::size_t packed_size = 0;
@@ -77,29 +79,64 @@ std::size_t ZopfliCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
     return packed_size;
 }
 
+// Measured on 2 KB blocks of a realistic image: where one iteration of
+// Zopfli beats libdeflate by more than this, 15 iterations gain another
+// 0.05 % of the image on those blocks (about a quarter of them); below it,
+// more iterations find almost nothing.
+constexpr std::size_t kZopfliLeadWorthMore = 8;
+constexpr int kZopfliMoreIterations = 15;
+
+struct WinTally {
+    std::atomic<std::uint64_t> stored{0};
+    std::atomic<std::uint64_t> libdeflate{0};
+    std::atomic<std::uint64_t> zopfli{0};
+    std::atomic<std::uint64_t> zopfli_more{0};
+};
+WinTally gWins;
+
+void CountWin(std::atomic<std::uint64_t>& counter) {
+    counter.fetch_add(1, std::memory_order_relaxed);
+}
+
 // libdeflate's strongest level, then Zopfli where libdeflate could shrink the
 // block at all (what it cannot shrink, media and packed data, Zopfli cannot
-// either) but not to almost nothing. The smaller wins, libdeflate on a tie,
-// so the choice is the same on every run.
+// either) but not to almost nothing; then more Zopfli iterations where the
+// first one clearly won. The smallest wins, the cheaper on a tie, so the
+// choice is the same on every run.
 std::size_t OptimizedCompress(DeflateWrap wrap, std::span<const std::uint8_t> in,
                               std::span<std::uint8_t> out) {
     const std::size_t best = LibdeflateCompress(wrap, 12, in, out);
     if (best == 0) {
+        CountWin(gWins.stored);
         return 0;
     }
     // A block that comes out a few dozen bytes long is a run of one byte
     // (padding, cleared tables): Zopfli spends a millisecond to save nothing.
     if (best <= in.size() / 32) {
+        CountWin(gWins.libdeflate);
         return best;
     }
     thread_local std::vector<std::uint8_t> trial;
     trial.resize(best - 1);
-    const std::size_t zopfli = ZopfliCompress(wrap, in, trial);
+    const std::size_t zopfli = ZopfliCompress(wrap, 1, in, trial);
     if (zopfli == 0) {
+        CountWin(gWins.libdeflate);
         return best;
     }
     std::copy_n(trial.data(), zopfli, out.data());
-    return zopfli;
+    if (best - zopfli <= kZopfliLeadWorthMore) {
+        CountWin(gWins.zopfli);
+        return zopfli;
+    }
+    trial.resize(zopfli - 1);
+    const std::size_t more = ZopfliCompress(wrap, kZopfliMoreIterations, in, trial);
+    if (more == 0) {
+        CountWin(gWins.zopfli);
+        return zopfli;
+    }
+    CountWin(gWins.zopfli_more);
+    std::copy_n(trial.data(), more, out.data());
+    return more;
 }
 
 // Bits per byte of a code made from the byte counts alone. Past 2 KB, one
@@ -150,6 +187,11 @@ void PrepareDeflateStrategy(DeflateStrategy strategy) {
     }
 }
 
+OptimizedWins OptimizedWinCounts() {
+    return {gWins.stored.load(), gWins.libdeflate.load(), gWins.zopfli.load(),
+            gWins.zopfli_more.load()};
+}
+
 bool DeflateCannotShrink(std::span<const std::uint8_t> in) {
     if (in.empty() || ByteEntropy(in) < kNoiseEntropy) {
         return false;
@@ -163,17 +205,14 @@ bool DeflateCannotShrink(std::span<const std::uint8_t> in) {
 }
 
 int LibdeflateLevelOf(int level) {
-    // Our 9 goes one step past libdeflate's 9: on game images it beats zlib's
-    // best per-block output while staying fast.
-    static constexpr std::array<int, 10> kLevels = {1, 1, 2, 3, 4, 5, 6, 7, 8, 10};
-    return kLevels.at(static_cast<std::size_t>(std::clamp(level, 0, 9)));
-}
-
-int CsoLibdeflateLevelOf(int level) {
-    // Measured on a game-like image: libdeflate 6 is 0.7 % above 10 and three
-    // and a half times as fast; 1 was 2 % above. Between 6 and 10 the steps
-    // are small, so two of our levels share each.
-    static constexpr std::array<int, 10> kLevels = {6, 6, 6, 7, 7, 8, 8, 9, 9, 10};
+    // Measured on game-like and realistic images in 2 KB blocks: libdeflate 6
+    // is 0.7 % above 10 and three and a half times as fast; its greedy levels
+    // 1 to 5 lose several percent on executables (1.1 % on 8 KB DAX frames).
+    // Between 6 and 10 the steps are small, so two of our levels share each.
+    // Our 9 takes the strongest parser, 12: a CSO, DAX or JSO is written once
+    // and kept for years. Keeping the smaller of 12 and another level per
+    // block was measured and gains less than 0.01 %: no second trial.
+    static constexpr std::array<int, 10> kLevels = {6, 6, 6, 7, 7, 8, 8, 9, 9, 12};
     return kLevels.at(static_cast<std::size_t>(std::clamp(level, 0, 9)));
 }
 

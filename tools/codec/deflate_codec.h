@@ -17,20 +17,27 @@ enum class DeflateWrap {
 
 enum class DeflateStrategy {
     kNormal,     // libdeflate at the level
-    kOptimized,  // libdeflate's strongest level and Zopfli, the smaller kept
+    kOptimized,  // libdeflate's strongest level and Zopfli, the smallest kept
 };
 
 // Readies the process for `strategy`; call it before the threads that
 // compress start (it changes the allocator's settings).
 void PrepareDeflateStrategy(DeflateStrategy strategy);
 
-// The libdeflate level that our level 1..9 stands for in DAX and JSO.
-int LibdeflateLevelOf(int level);
+// How many blocks each candidate of kOptimized won since the process
+// started: none fitting (the caller stores the block), libdeflate, Zopfli's
+// one-iteration trial, Zopfli given more iterations after a clear lead.
+struct OptimizedWins {
+    std::uint64_t stored = 0;
+    std::uint64_t libdeflate = 0;
+    std::uint64_t zopfli = 0;
+    std::uint64_t zopfli_more = 0;
+};
+OptimizedWins OptimizedWinCounts();
 
-// The same for CSO, whose levels all use libdeflate's lazy or near-optimal
-// matching: on 2 KB blocks its greedy levels lose several percent on
-// executables, and 1 still runs at least twice as fast as 9.
-int CsoLibdeflateLevelOf(int level);
+// The libdeflate level that our level 1..9 stands for in CSO, DAX and JSO:
+// the low levels on libdeflate's lazy parsers, 9 on its strongest.
+int LibdeflateLevelOf(int level);
 
 // Compresses `in` into `out` with libdeflate at `libdeflate_level` (1..12);
 // returns the compressed size, or 0 when the result does not fit in

@@ -6,6 +6,7 @@
 
 #include "codec/codec_error.h"
 #include "codec/cso.h"
+#include "codec/deflate_codec.h"
 #include "codec/file_io.h"
 #include "codec/iso9660.h"
 #include "skelda/area_plan.h"
@@ -119,6 +120,12 @@ int Compress(const SkeldaOptions& options, codec::ToolOutput& out,
         };
     }
     const codec::CodecSummary summary = codec::CompressToCso(options.input, options.output, write);
+    if (options.optimized) {
+        const codec::OptimizedWins wins = codec::OptimizedWinCounts();
+        out.Line("Blocks won: libdeflate " + std::to_string(wins.libdeflate) + ", Zopfli " +
+                 std::to_string(wins.zopfli) + ", Zopfli 15 iterations " +
+                 std::to_string(wins.zopfli_more) + ", stored " + std::to_string(wins.stored));
+    }
     out.Line(SummaryLine(summary, true));
     return codec::kExitOk;
 }
