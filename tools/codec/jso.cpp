@@ -29,6 +29,10 @@ namespace {
 constexpr std::uint32_t kChunkBytes = 256 * 1024;
 constexpr std::uint32_t kBlockHeaderSize = 4;
 
+// Decoding hands every chunk to the one thread that checks the MD5 in order;
+// larger chunks mean fewer hand-overs, each a wake-up a loaded machine makes
+// slow.
+constexpr std::uint32_t kDecodeChunkBytes = 2048 * 1024;
 using tools::CeilDiv;
 
 bool IsBlockSize(std::uint32_t size) {
@@ -208,7 +212,7 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
 
     DecodedImage output(iso_path, input, options);
     output.Reserve(size);
-    const std::uint32_t per_chunk = kChunkBytes / block;
+    const std::uint32_t per_chunk = kDecodeChunkBytes / block;
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * per_chunk;
         const std::uint64_t count = std::min<std::uint64_t>(per_chunk, blocks - first);
