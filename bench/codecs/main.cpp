@@ -1,4 +1,5 @@
 // bench_codecs [--save FILE] [--before FILE] [--against DIR] [--only all|one]
+//              [--peer PATH [--image PATH]... [--peer-runs N] [--peer-only]]
 //              [FOLDER] [SIZE_MB]
 // builds a game-like disc image (400 MB by default) in FOLDER (a fresh
 // temporary folder by default, removed at the end), then runs each tool and
@@ -14,6 +15,13 @@
 // --against DIR runs the tools found in DIR (an earlier build's) just before
 // each of ours, so that both meet the same load, and compares them the same
 // way; our tools run second, so the decoders of both read our files.
+//
+// --peer PATH names another CSO/DAX compressor (it is run, never installed
+// here): our strong and fast settings are set beside its default and fast
+// ones on the bench's image and on each --image PATH, on all cores and on
+// two, with sizes and time ratios from --peer-runs N alternating runs (1 by
+// default), and skelda -opt's count of blocks won by each candidate.
+// --peer-only runs that comparison alone.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -69,18 +77,20 @@ bool SameContent(const std::string& a, const std::string& b) {
     return fa.eof() && fb.eof();
 }
 
-// The last core this process may use; a one-core run is pinned to it.
-int OneCore() {
+// The last `count` cores this process may use; a pinned run takes them.
+cpu_set_t LastCores(unsigned count) {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     sched_getaffinity(0, sizeof allowed, &allowed);
-    int last = 0;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = CPU_SETSIZE - 1; cpu >= 0 && CPU_COUNT(&chosen) < static_cast<int>(count);
+         --cpu) {
         if (CPU_ISSET(cpu, &allowed)) {
-            last = cpu;
+            CPU_SET(cpu, &chosen);
         }
     }
-    return last;
+    return chosen;
 }
 
 unsigned AllowedCores() {
@@ -92,12 +102,12 @@ unsigned AllowedCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Runs a tool in `folder` (skelda may write its report there), its output
-// thrown away.
-Outcome RunTool(const std::string& tool_dir, const std::string& tool,
-                const std::vector<std::string>& args, const std::string& folder,
-                const std::string& output, bool one_core) {
-    const std::string program = tool_dir + "/" + tool;
+// Runs `program` in `folder` (skelda may write its report there), pinned to
+// `pinned_cores` cores when that is not 0; its output goes to `capture`
+// (thrown away when empty).
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& folder, const std::string& output, unsigned pinned_cores,
+                   const std::string& capture = "") {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) {
@@ -109,13 +119,12 @@ Outcome RunTool(const std::string& tool_dir, const std::string& tool,
     const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        if (one_core) {
-            cpu_set_t only;
-            CPU_ZERO(&only);
-            CPU_SET(OneCore(), &only);
+        if (pinned_cores > 0) {
+            const cpu_set_t only = LastCores(pinned_cores);
             sched_setaffinity(0, sizeof only, &only);
         }
-        if (std::freopen("/dev/null", "w", stdout) == nullptr || ::chdir(folder.c_str()) != 0) {
+        const char* sink = capture.empty() ? "/dev/null" : capture.c_str();
+        if (std::freopen(sink, "w", stdout) == nullptr || ::chdir(folder.c_str()) != 0) {
             _exit(126);
         }
         execv(program.c_str(), argv.data());
@@ -132,6 +141,12 @@ Outcome RunTool(const std::string& tool_dir, const std::string& tool,
                           usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
     outcome.output_bytes = SizeOf(output);
     return outcome;
+}
+
+Outcome RunTool(const std::string& tool_dir, const std::string& tool,
+                const std::vector<std::string>& args, const std::string& folder,
+                const std::string& output, bool one_core) {
+    return RunProgram(tool_dir + "/" + tool, args, folder, output, one_core ? 1 : 0);
 }
 
 Outcome Baseline(const std::string& image) {
@@ -293,6 +308,121 @@ void PrintAgainstBefore(const std::string& mode, const std::vector<Run>& order,
     }
 }
 
+// One of our runs beside the peer's: the same image, the peer's output
+// format and setting that ours is held against.
+struct PeerPair {
+    std::string name;
+    std::string tool;
+    std::vector<std::string> args;
+    std::string output;
+    std::vector<std::string> peer_args;  // before the input and -o OUTPUT
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The line skelda -opt prints with the blocks each candidate won.
+std::string WinsLine(const std::string& output) {
+    const auto at = output.find("Blocks won");
+    return at == std::string::npos ? "" : output.substr(at, output.find('\n', at) - at);
+}
+
+// Our strong and fast settings beside the peer's default and fast ones, on
+// all cores and on two: sizes, and time ratios taken pair by pair, the peer
+// and ours alternating, so that a change in the machine's load meets both.
+int ComparePeer(const std::string& peer, const std::string& image, const std::string& folder,
+                int runs, unsigned cores) {
+    const std::string cso = folder + "/ours.cso";
+    const std::string dax = folder + "/ours.dax";
+    const std::string jso = folder + "/ours.jso";
+    const std::vector<std::string> cso_default = {"--format=cso1"};
+    const std::vector<std::string> cso_fast = {"--format=cso1", "--fast"};
+    const std::vector<std::string> dax_default = {"--format=dax"};
+    const std::vector<std::string> dax_fast = {"--format=dax", "--fast"};
+    const std::vector<PeerPair> pairs = {
+        {"ciso 9", "ciso", {"9", image, cso}, cso, cso_default},
+        {"skelda -opt -MT",
+         "skelda",
+         {"-com", "-opt", "-MT", "-l9", "-t99", image, cso},
+         cso,
+         cso_default},
+        {"jiso -a zlib -l9",
+         "jiso",
+         {"-c", "-l", "9", "-a", "zlib", "-b", "2048", "-t", "1.0", "-i", image, "-o", jso},
+         jso,
+         cso_default},
+        {"ciso 1", "ciso", {"1", image, cso}, cso, cso_fast},
+        {"daxcr -l9", "daxcr", {"-l9", image, dax}, dax, dax_default},
+        {"daxcr -l1", "daxcr", {"-l1", image, dax}, dax, dax_fast},
+    };
+    const std::string peer_out = folder + "/peer.out";
+    const std::string capture = folder + "/ours.txt";
+    int failures = 0;
+    std::printf("-- %s beside the peer (%d alternating run%s each)\n", image.c_str(), runs,
+                runs == 1 ? "" : "s");
+    for (const unsigned pinned : {0u, 2u}) {
+        const unsigned used = pinned == 0 ? cores : pinned;
+        std::printf("%u cores:\n%-20s %12s %12s %9s %10s %20s\n", used, "ours", "our bytes",
+                    "peer bytes", "size", "time", "(time min-max)");
+        std::map<std::vector<std::string>, std::vector<Outcome>> peer_runs;
+        std::map<std::string, std::vector<double>> ratios;
+        std::map<std::string, Outcome> ours;
+        std::map<std::string, std::string> wins;
+        for (int r = 0; r < runs; ++r) {
+            for (const PeerPair& pair : pairs) {
+                auto& peer_list = peer_runs[pair.peer_args];
+                if (static_cast<int>(peer_list.size()) <= r) {
+                    std::vector<std::string> args = pair.peer_args;
+                    args.push_back("--quiet");
+                    args.push_back("--threads=" + std::to_string(used));
+                    args.insert(args.end(), {image, "-o", peer_out});
+                    peer_list.push_back(RunProgram(peer, args, folder, peer_out, pinned));
+                    failures += !peer_list.back().ok;
+                }
+                const Outcome o = RunProgram(std::string(OSTREL_BENCH_TOOL_DIR) + "/" + pair.tool,
+                                             pair.args, folder, pair.output, pinned, capture);
+                failures += !o.ok;
+                ratios[pair.name].push_back(o.seconds / peer_list[r].seconds);
+                ours[pair.name] = o;
+                if (const std::string line = WinsLine(ReadAll(capture)); !line.empty()) {
+                    wins[pair.name] = line;
+                }
+            }
+        }
+        for (const PeerPair& pair : pairs) {
+            const Outcome& o = ours[pair.name];
+            const Outcome& p = peer_runs[pair.peer_args].back();
+            const auto& r = ratios[pair.name];
+            const std::string peer_name = pair.peer_args.size() > 1 ? "fast" : "default";
+            std::printf("%-20s %12llu %12llu %9.4fx %9.3fx  (%.3f-%.3f) vs peer %s %s%s\n",
+                        pair.name.c_str(), static_cast<unsigned long long>(o.output_bytes),
+                        static_cast<unsigned long long>(p.output_bytes),
+                        p.output_bytes == 0 ? 0.0 : double(o.output_bytes) / p.output_bytes,
+                        Median(r), *std::min_element(r.begin(), r.end()),
+                        *std::max_element(r.begin(), r.end()), pair.peer_args[0].c_str() + 9,
+                        peer_name.c_str(), o.ok ? "" : " FAILED");
+            if (wins.contains(pair.name)) {
+                std::printf("%20s %s\n", "", wins[pair.name].c_str());
+            }
+        }
+        std::fflush(stdout);
+    }
+    std::filesystem::remove(peer_out);
+    for (const std::string& path : {cso, dax, jso, capture}) {
+        std::filesystem::remove(path);
+    }
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,11 +431,23 @@ int main(int argc, char** argv) {
     std::string before_path;
     std::string against_dir;
     std::string only;  // "all" or "one": that table alone
+    std::string peer;
+    std::vector<std::string> peer_images;
+    int peer_runs = 1;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if ((word == "--save" || word == "--before" || word == "--against" || word == "--only") &&
-            i + 1 < argc) {
+        if (word == "--peer" && i + 1 < argc) {
+            peer = argv[++i];
+        } else if (word == "--image" && i + 1 < argc) {
+            peer_images.push_back(argv[++i]);
+        } else if (word == "--peer-runs" && i + 1 < argc) {
+            peer_runs = std::max(1, std::atoi(argv[++i]));
+        } else if (word == "--peer-only") {
+            only = "peer";
+        } else if ((word == "--save" || word == "--before" || word == "--against" ||
+                    word == "--only") &&
+                   i + 1 < argc) {
             (word == "--save"     ? save_path
              : word == "--before" ? before_path
              : word == "--only"   ? only
@@ -345,8 +487,10 @@ int main(int argc, char** argv) {
         std::printf("%-28s %8s %8s %9s %9s %12s %8s %9s\n", "run", "seconds", "cpu s", "MB/s",
                     "MB/s/core", "output bytes", "ratio", "peak MiB");
     };
-    header();
-    report("baseline zlib 9 per block", Baseline(image), 1, "(one thread)");
+    if (only != "peer") {
+        header();
+        report("baseline zlib 9 per block", Baseline(image), 1, "(one thread)");
+    }
 
     const std::string cso = folder + "/game.cso";
     const std::string opt_cso = folder + "/game-opt.cso";
@@ -444,6 +588,15 @@ int main(int argc, char** argv) {
     }
     if (!save_path.empty()) {
         SaveResults(save_path, results);
+    }
+    if (peer.empty() || ::access(peer.c_str(), X_OK) != 0) {
+        std::printf("peer comparison skipped: %s\n",
+                    peer.empty() ? "no --peer PATH given" : ("cannot run " + peer).c_str());
+    } else {
+        peer_images.insert(peer_images.begin(), image);
+        for (const std::string& peer_image : peer_images) {
+            failures += ComparePeer(peer, peer_image, folder, peer_runs, cores);
+        }
     }
     if (own_folder) {
         fs::remove_all(folder);
