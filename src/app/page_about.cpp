@@ -94,6 +94,9 @@ AboutPageControls BuildAboutPage(QWidget* page) {
     // Captions and values above the credits, which start at y = 225.
     auto* top = new QWidget(page);
     top->setObjectName("P_Propos_Haut");
+    // Laid out over the page's picture as drawn: each value just after its
+    // caption, whatever the reading order of the program.
+    top->setLayoutDirection(Qt::LeftToRight);
     top->setGeometry(0, 0, 880, 218);
     auto* grid = new QGridLayout(top);
     grid->setContentsMargins(8, 10, 8, 4);

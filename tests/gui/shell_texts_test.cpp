@@ -298,7 +298,7 @@ TEST_F(TextsTest, QtsPersianLeavesTheReadingOrderToTheBoxAndPathsReadLeftToRight
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
-TEST_F(TextsTest, TheBannerStaysOnePictureWhateverTheReadingOrder) {
+TEST_F(TextsTest, TheBannerAndTheAboutValuesKeepTheirPlacesWhateverTheReadingOrder) {
     const MainFormControls& c = Main().Controls();
     for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
         QApplication::setLayoutDirection(direction);
@@ -307,6 +307,14 @@ TEST_F(TextsTest, TheBannerStaysOnePictureWhateverTheReadingOrder) {
         QApplication::processEvents();
         EXPECT_EQ(c.banner.logoLeft->geometry().right() + 1, c.banner.banner->x()) << direction;
         EXPECT_EQ(c.banner.banner->geometry().right() + 1, c.banner.logoRight->x()) << direction;
+        // The About page's values stand just after their captions.
+        c.pages->setCurrentIndex(static_cast<int>(MainPage::kAbout));
+        QApplication::processEvents();
+        const QLabel* caption = Control<QLabel>("L_Propos_Version_");
+        const QLabel* value = Control<QLabel>("L_Propos_Version");
+        EXPECT_GT(value->x(), caption->geometry().right()) << direction;
+        EXPECT_LT(value->x() - caption->geometry().right(), 24) << direction;
+        EXPECT_EQ(value->layoutDirection(), Qt::LeftToRight) << direction;
     }
     SetRightToLeft(false);
 }
