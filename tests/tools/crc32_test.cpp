@@ -206,6 +206,51 @@ TEST_F(Crc32DecodedTool, ADamagedFileNeverGivesTheImagesCrc) {
     }
 }
 
+// A file cut short: the tool that decompresses it, the decoded check and the
+// inspection all name the first block whose data the cut reaches.
+TEST_F(Crc32DecodedTool, ACutFileIsNamedByItsFirstMissingBlockEverywhere) {
+    const std::string cso = temp_.File("game.cso");
+    const std::string dax = temp_.File("game.dax");
+    const std::string jso = temp_.File("game.jso");
+    const std::string out = temp_.File("back.iso");
+    const struct {
+        std::string container;
+        std::string tool;
+        std::vector<std::string> decompress;  // with CUT for the cut file
+        std::string unit;                     // "block" or "frame"
+    } cases[] = {
+        {Pack("ciso", {"9", iso_, cso}, cso), "ciso", {"0", "CUT", out}, "block"},
+        {Pack("jiso", {"-c", "-l9", "-a", "lzo", "-b", "2048", "-t", "1.0", "-i", iso_, "-o", jso},
+              jso),
+         "jiso",
+         {"-d", "-i", "CUT", "-o", out},
+         "block"},
+        {Pack("daxcr", {"-l9", iso_, dax}, dax), "daxcr", {"-d", "CUT", out}, "frame"},
+    };
+    const auto numberAfter = [](const std::string& text, const std::string& mark) {
+        const std::size_t at = text.find(mark);
+        return at == std::string::npos ? std::string("(no \"" + mark + "\")")
+                                       : std::to_string(std::stoul(text.substr(at + mark.size())));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const std::string bytes = ReadBytes(c.container);
+        const std::string cut = temp_.Write("cut", bytes.substr(0, bytes.size() / 2));
+        const ToolRun info = RunTool(kCrc32, {"--info", cut});
+        EXPECT_EQ(info.exitCode, 1) << info.output;
+        const std::string first = numberAfter(info.output, "index: blocks ");
+        std::vector<std::string> args = c.decompress;
+        std::replace(args.begin(), args.end(), std::string("CUT"), cut);
+        for (const ToolRun& run :
+             {RunTool(kCrc32, {"--decoded", cut}), RunTool(ToolPath(c.tool), args)}) {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_EQ(numberAfter(run.output, "index at " + c.unit + " "), first)
+                << run.output << info.output;
+        }
+        EXPECT_FALSE(Exists(out));
+    }
+}
+
 TEST_F(Crc32DecodedTool, AFileThatIsNoContainerIsRefusedWithItsReason) {
     const std::string cso =
         Pack("ciso", {"9", iso_, temp_.File("game.cso")}, temp_.File("game.cso"));

@@ -64,7 +64,8 @@ CsoIndex ParseCsoIndex(std::span<const std::uint8_t> head, std::uint64_t file_si
         if (offset > file_size || (i == 0 && offset < head_size) ||
             (i > 0 &&
              (offset < index.Offset(i - 1) || offset - index.Offset(i - 1) > max_stored))) {
-            throw CodecError("damaged CSO index at block " + std::to_string(i));
+            // Entry i ends block i - 1: that block is the damaged one.
+            throw CodecError("damaged CSO index at block " + std::to_string(i == 0 ? 0 : i - 1));
         }
     }
     return index;
