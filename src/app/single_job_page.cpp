@@ -569,6 +569,13 @@ void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult
     outcome.elapsedSeconds = elapsed;
     outcome.reason = failed ? VerificationSummary(*check) : std::string();
     emit jobOutcome(outcome);
+    // The page shows the finished job before any question or copy: it no
+    // longer says that the output is being verified.
+    SetLabel(page_.remaining, ElapsedText(elapsed));
+    if (compression_ != nullptr) {
+        SetLabel(compression_->ratio, FormatOneDecimal(ratio) + " %");
+        SetLabel(compression_->size, FormatSize(outputSize));
+    }
     if (!failed && page_.sendToPsp->isChecked()) {
         CopyToPsp(job_->outputPath, options.pspIsoFolder, &form_);
     }
@@ -579,11 +586,6 @@ void SingleJobPage::CompleteConversion(int64_t endTime, const VerificationResult
     }
     if (!failed) {
         RunCompletionAction(page_.after->currentIndex(), options.forceShutdown);
-    }
-    SetLabel(page_.remaining, ElapsedText(elapsed));
-    if (compression_ != nullptr) {
-        SetLabel(compression_->ratio, FormatOneDecimal(ratio) + " %");
-        SetLabel(compression_->size, FormatSize(outputSize));
     }
     if (CurrentSystemActions().QuitRequested()) {
         return;  // the program is ending: the result window would close at once

@@ -164,6 +164,24 @@ TEST_F(VerifiedConversionTest, TheInputGoesOnlyOnceItsOutputHasBeenReadBack) {
     EXPECT_TRUE(Controls().compression.job.go->isEnabledTo(&Main()));
 }
 
+TEST_F(VerifiedConversionTest, TheDeletionQuestionComesOnceThePageNoLongerSaysItIsVerifying) {
+    // A page that still said "Verifying the output..." beside the question
+    // would ask to delete a file whose check seems to be running.
+    const IsoImage image = SmallImage("game.iso");
+    Controls().options.confirmDelete->setChecked(true);
+    Controls().compression.job.deleteInput->setChecked(true);
+    dialogs_.answer = kResultYes;
+    std::vector<std::string> shown;
+    dialogs_.whileOpen = [&] {
+        shown.push_back(Controls().compression.job.remaining->text().toStdString());
+    };
+    Compress(image.path, data_.File("game.cso"), 0);
+    dialogs_.whileOpen = nullptr;
+    ASSERT_EQ(shown.size(), 1u) << "one deletion question";
+    EXPECT_NE(shown.front(), CatalogueText(Msg::kVerifying));
+    EXPECT_FALSE(fs::exists(image.path));
+}
+
 TEST_F(VerifiedConversionTest, TheVerifyBoxChecksWithoutDeletingAndNoBoxNoCheck) {
     const IsoImage image = SmallImage("game.iso");
     Controls().compression.verify->setChecked(true);
