@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <libdeflate.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -472,6 +474,53 @@ TEST_F(CisoTool, NeverWritesOverItsInput) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(LastLine(run.output).starts_with("ciso: error: ")) << run.output;
         EXPECT_EQ(ReadFile(iso), image);
+    }
+}
+
+// A character device as the output (/dev/null, to time a decoder) is written
+// into; any other special file is refused. Neither is ever replaced by a file
+// of its name.
+TEST_F(CisoTool, SpecialFilesAsOutputAreWrittenIntoOrRefusedButNeverReplaced) {
+    const std::string iso = dir_.Write("game.iso", GameLikeBytes(40 * 2048));
+    const std::string cso = dir_.File("game.cso");
+    ASSERT_EQ(Ciso({"9", iso, cso}).exitCode, 0);
+    const std::string fifo = dir_.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string null = dir_.File("null");
+    const bool haveDevice = ::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    struct Case {
+        const char* tool;
+        std::vector<std::string> args;
+    };
+    const std::vector<Case> cases = {{"ciso", {"9", iso}},
+                                     {"ciso", {"0", cso}},
+                                     {"daxcr", {"-l9", iso}},
+                                     {"jiso", {"-c", "-i", iso, "-o"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.args[0]);
+        for (const std::string& output : {fifo, null}) {
+            if (output == null && !haveDevice) {
+                continue;
+            }
+            std::vector<std::string> args = c.args;
+            args.push_back(output);
+            const ToolRun run = RunTool(ToolPath(c.tool), args);
+            struct stat info {};
+            ASSERT_EQ(::lstat(output.c_str(), &info), 0);
+            if (output == fifo) {
+                EXPECT_EQ(run.exitCode, 1) << run.output;
+                EXPECT_NE(LastLine(run.output).find("not a regular file"), std::string::npos)
+                    << run.output;
+                EXPECT_TRUE(S_ISFIFO(info.st_mode));
+            } else {
+                EXPECT_EQ(run.exitCode, 0) << run.output;
+                EXPECT_TRUE(S_ISCHR(info.st_mode)) << "the device was replaced";
+            }
+        }
+    }
+    EXPECT_EQ(FileCount(dir_.path()), haveDevice ? 4 : 3) << "no file was left beside them";
+    if (!haveDevice) {
+        GTEST_SKIP() << "a device node needs root here: only the FIFO was tried";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/codec_error.h"
@@ -72,6 +73,17 @@ OutputFile::OutputFile(const std::string& path, const InputFile& input) : path_(
         if (S_ISDIR(output_info.st_mode)) {
             throw CodecError("the output " + path + " is a folder");
         }
+        if (S_ISCHR(output_info.st_mode)) {
+            device_fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+            if (device_fd_ < 0) {
+                ThrowSystemError("cannot open output " + path, errno);
+            }
+            fd_ = device_fd_;
+            return;
+        }
+        if (!S_ISREG(output_info.st_mode)) {
+            throw CodecError("the output " + path + " is not a regular file");
+        }
     }
     int error = 0;
     staged_ = tools::StagedOutput::CreateFor(path, error);
@@ -81,7 +93,11 @@ OutputFile::OutputFile(const std::string& path, const InputFile& input) : path_(
     fd_ = staged_->fd();
 }
 
-OutputFile::~OutputFile() = default;  // an uncommitted file is discarded
+OutputFile::~OutputFile() {  // an uncommitted staged file is discarded with staged_
+    if (device_fd_ >= 0) {
+        ::close(device_fd_);
+    }
+}
 
 void OutputFile::WriteWithin(std::uint64_t offset, std::span<const std::uint8_t> data) const {
     if (offset > size_ || data.size() > size_ - offset) {
@@ -137,6 +153,10 @@ void OutputFile::Reserve(std::uint64_t size) {
     if (size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
         throw CodecError("output too large: " + std::to_string(size) + " bytes");
     }
+    if (!staged_) {  // a device takes what it is given where it is given
+        size_ = size;
+        return;
+    }
     // A damaged header may claim terabytes: refuse what cannot fit before
     // preallocating, which would fill the disk first and fail then.
     struct statvfs volume {};
@@ -180,6 +200,13 @@ void OutputFile::AppendZeros(std::uint64_t count) {
 
 void OutputFile::Commit() {
     fd_ = -1;
+    if (!staged_) {
+        const int device = std::exchange(device_fd_, -1);
+        if (::close(device) != 0) {
+            ThrowSystemError("cannot finish output " + path_, errno);
+        }
+        return;
+    }
     if (const int error = staged_->Commit(); error != 0) {
         ThrowSystemError("cannot finish output " + path_, error);
     }

@@ -37,7 +37,9 @@ class InputFile {
 class OutputFile {
   public:
     // Refuses (CodecError) when `path` names the input file, whatever the
-    // spelling (same device and inode).
+    // spelling (same device and inode), a folder, or another special file
+    // than a character device. A character device (/dev/null) is written
+    // straight into, never replaced by a file of that name.
     OutputFile(const std::string& path, const InputFile& input);
     ~OutputFile();  // discards the file unless committed
     OutputFile(const OutputFile&) = delete;
@@ -66,7 +68,8 @@ class OutputFile {
 
   private:
     std::string path_;
-    std::optional<tools::StagedOutput> staged_;
+    std::optional<tools::StagedOutput> staged_;  // empty for a device
+    int device_fd_ = -1;
     int fd_ = -1;
     std::uint64_t size_ = 0;
 };
