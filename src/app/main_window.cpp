@@ -138,8 +138,10 @@ void TF_MainForm::showEvent(QShowEvent* event) {
 }
 
 void TF_MainForm::SaveAllSettings() {
-    CaptureSettings(*this);
-    SaveSettings();
+    if (settings_ != nullptr) {
+        CaptureSettings(*this, *settings_);
+        SaveSettings(*settings_);
+    }
     SaveOwnSettings(CaptureOwnSettings(controls_));
 }
 

@@ -18,6 +18,7 @@ class CreditLabels;
 class JobControl;
 struct QuitRequest;
 class SkinTab;
+struct SettingsSnapshot;
 
 class TF_MainForm : public QMainWindow {
     Q_OBJECT
@@ -41,6 +42,9 @@ class TF_MainForm : public QMainWindow {
     }
     // What lists and applies the skins when the window is first shown.
     void SetSkinTab(SkinTab* skins) { skins_ = skins; }
+    // The snapshot of vorn.ini the close captures and saves (null: the
+    // close writes no vorn.ini).
+    void SetSettings(SettingsSnapshot* settings) { settings_ = settings; }
     // The tool check failed: closing saves nothing.
     bool Terminating() const { return terminating_; }
     // The window was closed for good: the program ends, even when that
@@ -83,6 +87,7 @@ class TF_MainForm : public QMainWindow {
     JobControl* jobs_ = nullptr;
     QuitRequest* quit_ = nullptr;
     SkinTab* skins_ = nullptr;
+    SettingsSnapshot* settings_ = nullptr;
     bool terminating_ = false;
     bool shown_ = false;
     bool closed_ = false;

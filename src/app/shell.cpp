@@ -148,6 +148,7 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
                               shell->F_VUMeter.get(), shell->F_Wait.get(), shell->F_Details.get()},
         [&mainForm] { mainForm.RebuildCreditLabels(); });
     mainForm.SetSkinTab(shell->skins.get());
+    mainForm.SetSettings(&shell->settings);
     shell->periphery = std::make_unique<Periphery>(
         mainForm,
         PeripheryWindows{shell->F_Pop.get(), shell->F_Pop2.get(), shell->F_VUMeter.get(),
@@ -187,8 +188,8 @@ std::unique_ptr<Shell> StartShell(const ReminderSources& reminder) {
     } else {
         AskForLanguage(*shell);
     }
-    if (LoadSettings()) {
-        ApplySettings(mainForm);
+    if (LoadSettings(shell->settings)) {
+        ApplySettings(mainForm, shell->settings);
     }
     ApplyOwnSettings(LoadOwnSettings(), controls);
     // Applied again: the fixed selections of the texts win over the settings.

@@ -7,6 +7,7 @@
 
 #include "app/job_control.h"
 #include "app/reminder.h"
+#include "settings/settings_file.h"
 
 namespace ostrel {
 
@@ -42,6 +43,10 @@ struct Shell {
 
     // The close's request to end the program once running work has ended.
     QuitRequest quit;
+    // The snapshot of vorn.ini: loaded and applied at start-up, lent to the
+    // main window, which captures and saves it at close. Declared before the
+    // windows, so that it outlives them.
+    SettingsSnapshot settings;
 
     std::unique_ptr<TF_Langue> F_Langue;
     std::unique_ptr<TF_MainForm> F_MainForm;

@@ -41,7 +41,7 @@ void AppendLine(std::string& out, std::string_view line) {
 
 }  // namespace
 
-bool LoadSettings() {
+bool LoadSettings(SettingsSnapshot& settings) {
     const std::optional<std::string> content = settings_lines::ReadWholeFile(SettingsPath());
     if (!content) {
         return false;
@@ -54,7 +54,7 @@ bool LoadSettings() {
     if (!version || *version != kProgramVersion) {
         return false;
     }
-    SettingsSnapshot loaded = sauvervorn;
+    SettingsSnapshot loaded = settings;
     loaded.fieldsRead = 0;
     for (const SettingsField& field : SettingsFields()) {
         const std::optional<std::string_view> line = lines.Next();
@@ -78,12 +78,12 @@ bool LoadSettings() {
         }
         ++loaded.fieldsRead;
     }
-    sauvervorn = std::move(loaded);
+    settings = std::move(loaded);
     return true;
 }
 
-bool SaveSettings() {
-    SettingsSnapshot& s = sauvervorn;
+bool SaveSettings(SettingsSnapshot& settings) {
+    SettingsSnapshot& s = settings;
     std::string out;
     AppendLine(out,
                settings_lines::LanguageLineText(s.askFlag, s.language, s.rightToLeft, s.skinEntry));

@@ -1,7 +1,7 @@
 // The settings file "vorn.ini": line 1 holds the language state and the skin,
 // line 2 the version that guards the rest, then one line per control of the
-// main window in a fixed order. Values travel through the snapshot
-// `sauvervorn`: controls -> snapshot -> file at close, file -> snapshot ->
+// main window in a fixed order. Values travel through a snapshot the shell
+// owns and lends: controls -> snapshot -> file at close, file -> snapshot ->
 // controls at start-up.
 #pragma once
 
@@ -125,9 +125,6 @@ struct SettingsSnapshot {
     int fieldsRead = 0;
 };
 
-// The program-wide snapshot.
-extern SettingsSnapshot sauvervorn;
-
 // What a field's line holds and how its control carries it.
 enum class FieldKind {
     Text,        // the control's text
@@ -153,13 +150,14 @@ std::span<const SettingsField> SettingsFields();
 // DataFolder() + "/vorn.ini".
 std::string SettingsPath();
 
-// Fills `sauvervorn` from the file. False when the file cannot be read or its
+// Fills `settings` from the file. False when the file cannot be read or its
 // version line differs; then no field changes.
-bool LoadSettings();
+bool LoadSettings(SettingsSnapshot& settings);
 
-// Writes line 1, line 2 and the snapshot through a temporary file renamed
-// over the old one. False, silently, when it cannot be written.
-bool SaveSettings();
+// Writes line 1, line 2 and `settings` through a temporary file renamed over
+// the old one, then empties its batch list. False, silently, when it cannot
+// be written.
+bool SaveSettings(SettingsSnapshot& settings);
 
 // The first line as the start-up reads it.
 struct LanguageLine {

@@ -2,8 +2,6 @@
 
 namespace ostrel {
 
-SettingsSnapshot sauvervorn;
-
 namespace {
 
 using S = SettingsSnapshot;

@@ -54,16 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     fuzz::WriteFile("vorn.ini", data, size);
-    sauvervorn = SettingsSnapshot{};
-    if (!LoadSettings()) {
+    SettingsSnapshot sauvervorn;
+    if (!LoadSettings(sauvervorn)) {
         return 0;
     }
     const SettingsSnapshot loaded = sauvervorn;
-    if (!SaveSettings()) {
+    if (!SaveSettings(sauvervorn)) {
         fuzz::Broken("loaded settings could not be saved");
     }
     sauvervorn = SettingsSnapshot{};
-    if (!LoadSettings()) {
+    if (!LoadSettings(sauvervorn)) {
         fuzz::Broken("saved settings could not be loaded again");
     }
     // A file that ended early leaves the rest at their defaults, which are

@@ -184,15 +184,11 @@ class ControlsForm {
 
 class SettingsControlsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetProgramFolderForTesting(dir_.path());
-        sauvervorn = SettingsSnapshot{};
-    }
-    void TearDown() override {
-        SetProgramFolderForTesting("");
-        sauvervorn = SettingsSnapshot{};
-    }
+    void SetUp() override { SetProgramFolderForTesting(dir_.path()); }
+    void TearDown() override { SetProgramFolderForTesting(""); }
     TempDir dir_;
+    // The snapshot the tests load into and save from, as the shell's.
+    SettingsSnapshot sauvervorn;
 };
 
 // Gives every control a value different from its neighbours' and from the
@@ -241,14 +237,14 @@ void FillWithDistinctValues(ControlsForm& f) {
 TEST_F(SettingsControlsTest, EveryControlSurvivesCloseAndRestart) {
     ControlsForm closing;
     FillWithDistinctValues(closing);
-    CaptureSettings(closing.form());
-    ASSERT_TRUE(SaveSettings());
+    CaptureSettings(closing.form(), sauvervorn);
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     EXPECT_EQ(ReadFile(dir_.File("vorn.ini")).rfind("0 7 1  other skin  \n0.4.0.3\n", 0), 0u);
 
     sauvervorn = SettingsSnapshot{};
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     ControlsForm starting;
-    ApplySettings(starting.form());
+    ApplySettings(starting.form(), sauvervorn);
 
     std::map<std::string, std::string> expected = closing.States();
     expected["CLB_Lots_Fichiers"] = "/isos/b game.iso[ ];/isos/a.cso[ ];/isos/c.dax[ ];";
@@ -263,12 +259,12 @@ TEST_F(SettingsControlsTest, EveryControlSurvivesCloseAndRestart) {
 
 TEST_F(SettingsControlsTest, ShortFileLeavesTheLaterControlsAlone) {
     dir_.Write("vorn.ini", "0 0 0  tovesk3  \n0.4.0.3\n/in.iso\n\n2\n");
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     ControlsForm form;
     form.Get<QSlider>("TB_Options_Main")->setValue(200);
     form.Get<QCheckBox>("CB_Options_KillBeforeQuit")->setChecked(true);
     form.Get<QSpinBox>("CS_Comp_Niveau")->setValue(9);
-    ApplySettings(form.form());
+    ApplySettings(form.form(), sauvervorn);
     EXPECT_EQ(form.Get<QLineEdit>("LE_Comp_Input")->text(), "/in.iso");
     EXPECT_EQ(form.Get<QComboBox>("CB_Comp_Format")->currentIndex(), 2);
     EXPECT_EQ(form.Get<QSpinBox>("CS_Comp_Niveau")->value(), 9);
@@ -283,7 +279,7 @@ TEST_F(SettingsControlsTest, IndexTheListLacksKeepsTheSelection) {
     sauvervorn.CB_Comp_Format = 100;
     sauvervorn.CB_Comp_Apres = -1;
     sauvervorn.fieldsRead = static_cast<int>(SettingsFields().size());
-    ApplySettings(form.form());
+    ApplySettings(form.form(), sauvervorn);
     EXPECT_EQ(format->currentIndex(), 1);
     EXPECT_EQ(form.Get<QComboBox>("CB_Comp_Apres")->currentIndex(), -1);
 }
@@ -293,7 +289,7 @@ TEST_F(SettingsControlsTest, MissingControlsKeepTheirSnapshotValues) {
     sauvervorn = SettingsSnapshot{};
     sauvervorn.LE_Comp_Input = "/kept.iso";
     sauvervorn.CLB_Lots_Fichiers = {"/kept.cso"};
-    CaptureSettings(empty);
+    CaptureSettings(empty, sauvervorn);
     EXPECT_EQ(sauvervorn.LE_Comp_Input, "/kept.iso");
     EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers, std::vector<std::string>{"/kept.cso"});
     EXPECT_EQ(sauvervorn.TB_Options_Main, 255);
@@ -304,19 +300,13 @@ class MainWindowSettingsTest : public test::ShellTest {
   protected:
     void SetUp() override {
         test::ShellTest::SetUp();
-        sauvervorn = SettingsSnapshot{};
         InstallTools();
         AddSkins({"tovesk3", "other"});
-    }
-    void TearDown() override {
-        test::ShellTest::TearDown();
-        sauvervorn = SettingsSnapshot{};
     }
     // Closes the main window as the user does, then starts anew.
     void Restart() {
         Main().close();
         shell_.reset();
-        sauvervorn = SettingsSnapshot{};
         Start();
     }
 };

@@ -82,14 +82,8 @@ void ExpectSameFields(const SettingsSnapshot& actual, const SettingsSnapshot& ex
 
 class SettingsFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetProgramFolderForTesting(dir_.path());
-        sauvervorn = SettingsSnapshot{};
-    }
-    void TearDown() override {
-        SetProgramFolderForTesting("");
-        sauvervorn = SettingsSnapshot{};
-    }
+    void SetUp() override { SetProgramFolderForTesting(dir_.path()); }
+    void TearDown() override { SetProgramFolderForTesting(""); }
     std::string Path() const { return dir_.File("vorn.ini"); }
     std::vector<std::string> FileLines() const { return SplitLines(ReadFile(Path())); }
     // Line 1, the version, then `fields` as the lines from line 3 on.
@@ -101,6 +95,8 @@ class SettingsFileTest : public ::testing::Test {
     }
 
     TempDir dir_;
+    // The snapshot the tests load into and save from, as the shell's.
+    SettingsSnapshot sauvervorn;
 };
 
 TEST_F(SettingsFileTest, PathIsInTheDataFolder) {
@@ -108,7 +104,7 @@ TEST_F(SettingsFileTest, PathIsInTheDataFolder) {
 }
 
 TEST_F(SettingsFileTest, FirstSaveWrites94LinesOfDefaults) {
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     const std::string text = ReadFile(Path());
     EXPECT_EQ(text.find('\r'), std::string::npos);
     ASSERT_EQ(text.back(), '\n');
@@ -132,7 +128,7 @@ TEST_F(SettingsFileTest, FirstSaveWrites94LinesOfDefaults) {
 TEST_F(SettingsFileTest, EveryFieldSurvivesSaveAndLoad) {
     const SettingsSnapshot saved = DistinctSnapshot();
     sauvervorn = saved;
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
 
     const std::vector<std::string> lines = FileLines();
     ASSERT_EQ(lines.size(), 97u);  // three names
@@ -143,7 +139,7 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(lines[29], "/isos/c.dax");
 
     sauvervorn = SettingsSnapshot{};
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     ExpectSameFields(sauvervorn, saved);
     EXPECT_EQ(sauvervorn.fieldsRead, static_cast<int>(SettingsFields().size()));
 }
@@ -151,11 +147,11 @@ TEST_F(SettingsFileTest, EveryFieldSurvivesSaveAndLoad) {
 TEST_F(SettingsFileTest, CarriageReturnLineFeedFilesReadTheSame) {
     const SettingsSnapshot saved = DistinctSnapshot();
     sauvervorn = saved;
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     dir_.Write("vorn.ini", JoinLines(FileLines(), "\r\n"));
 
     sauvervorn = SettingsSnapshot{};
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     ExpectSameFields(sauvervorn, saved);
     const std::optional<LanguageLine> first = ReadLanguageLine();
     ASSERT_TRUE(first);
@@ -167,15 +163,15 @@ TEST_F(SettingsFileTest, ReservedLineIsWrittenBackAsRead) {
     std::vector<std::string> fields(92, "0");
     fields[87] = "42";  // the reserved line, line 90 with no names
     WriteFile(fields);
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_EQ(sauvervorn.reserved, 42);
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     EXPECT_EQ(FileLines()[89], "42");
 }
 
 TEST_F(SettingsFileTest, AnotherVersionChangesNoField) {
     WriteFile({"/in.iso", "/out.cso", "2", "3"}, "0.4.0.2");
-    EXPECT_FALSE(LoadSettings());
+    EXPECT_FALSE(LoadSettings(sauvervorn));
     ExpectSameFields(sauvervorn, SettingsSnapshot{});
     EXPECT_EQ(sauvervorn.fieldsRead, 0);
     // Line 1 still tells the start-up its language and skin.
@@ -186,10 +182,10 @@ TEST_F(SettingsFileTest, AnotherVersionChangesNoField) {
 }
 
 TEST_F(SettingsFileTest, MissingOrEmptyFileLoadsNothing) {
-    EXPECT_FALSE(LoadSettings());
+    EXPECT_FALSE(LoadSettings(sauvervorn));
     EXPECT_FALSE(ReadLanguageLine());
     dir_.Write("vorn.ini", "");
-    EXPECT_FALSE(LoadSettings());
+    EXPECT_FALSE(LoadSettings(sauvervorn));
     EXPECT_FALSE(ReadLanguageLine());
 }
 
@@ -219,11 +215,11 @@ TEST_F(SettingsFileTest, OnlyARegularFileOfASaneSizeIsReadAndNoSpecialFileIsRepl
         } else {
             std::filesystem::create_symlink(c.target, Path());
         }
-        EXPECT_FALSE(LoadSettings());
+        EXPECT_FALSE(LoadSettings(sauvervorn));
         EXPECT_FALSE(ReadLanguageLine());
         EXPECT_FALSE(RewriteLanguageLine(0, 5, 0, " tovesk3"));
         if (c.save) {
-            EXPECT_FALSE(SaveSettings());
+            EXPECT_FALSE(SaveSettings(sauvervorn));
             EXPECT_TRUE(std::filesystem::is_fifo(Path())) << "replaced by a regular file";
             EXPECT_EQ(std::filesystem::is_symlink(Path()), !c.target.empty());
         }
@@ -232,7 +228,7 @@ TEST_F(SettingsFileTest, OnlyARegularFileOfASaneSizeIsReadAndNoSpecialFileIsRepl
 
 TEST_F(SettingsFileTest, ShortFileKeepsTheRemainingDefaults) {
     WriteFile({"/in.iso", "", "2", "5"});
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_EQ(sauvervorn.fieldsRead, 4);
     EXPECT_EQ(sauvervorn.LE_Comp_Input, "/in.iso");
     EXPECT_EQ(sauvervorn.CB_Comp_Format, 2);
@@ -249,7 +245,7 @@ TEST_F(SettingsFileTest, BatchListEndingEarlyKeepsTheNamesFound) {
     fields.push_back("/isos/one.iso");
     fields.push_back("/isos/two.iso");
     WriteFile(fields);
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers,
               (std::vector<std::string>{"/isos/one.iso", "/isos/two.iso"}));
     EXPECT_EQ(sauvervorn.CB_Lots_Format, 0);
@@ -261,7 +257,7 @@ TEST_F(SettingsFileTest, NegativeBatchCountMeansNoNames) {
     fields.push_back("-4");
     fields.push_back("2");  // CB_Lots_Format
     WriteFile(fields);
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_TRUE(sauvervorn.CLB_Lots_Fichiers.empty());
     EXPECT_EQ(sauvervorn.CB_Lots_Format, 2);
 }
@@ -269,7 +265,7 @@ TEST_F(SettingsFileTest, NegativeBatchCountMeansNoNames) {
 TEST_F(SettingsFileTest, LongLineShiftsNoLaterField) {
     const std::string longPath = "/" + std::string(6000, 'p') + ".iso";
     WriteFile({longPath, "/out.cso", "2"});
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_EQ(sauvervorn.LE_Comp_Input, longPath);
     EXPECT_EQ(sauvervorn.LE_Comp_Output, "/out.cso");
     EXPECT_EQ(sauvervorn.CB_Comp_Format, 2);
@@ -277,7 +273,7 @@ TEST_F(SettingsFileTest, LongLineShiftsNoLaterField) {
 
 TEST_F(SettingsFileTest, UnreadableIntegerKeepsItsValue) {
     WriteFile({"", "", "two", " 7 levels"});
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_EQ(sauvervorn.CB_Comp_Format, 0);
     EXPECT_EQ(sauvervorn.CS_Comp_Niveau, 7);
 }
@@ -285,7 +281,7 @@ TEST_F(SettingsFileTest, UnreadableIntegerKeepsItsValue) {
 TEST_F(SettingsFileTest, ValuesWithLineBreaksCannotShiftTheFile) {
     sauvervorn.LE_Comp_Input = "/a.iso\nsecond";
     sauvervorn.CLB_Lots_Fichiers = {"/x.iso", "/bad\nname.iso", "/y.iso"};
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     const std::vector<std::string> lines = FileLines();
     ASSERT_EQ(lines.size(), 96u);
     EXPECT_EQ(lines[2], "/a.iso");
@@ -302,13 +298,13 @@ TEST_F(SettingsFileTest, ALoneCarriageReturnEndsAValueAsTheWriterEndsIt) {
     fields.push_back("/x.iso\rjunk");
     fields.push_back("/y.iso");
     WriteFile(fields);
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     EXPECT_EQ(sauvervorn.LE_Comp_Input, "/a.iso");
     EXPECT_EQ(sauvervorn.LE_Comp_Output, "/b.cso");
     EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers, (std::vector<std::string>{"/x.iso", "/y.iso"}));
     const SettingsSnapshot loaded = sauvervorn;
-    ASSERT_TRUE(SaveSettings());
-    ASSERT_TRUE(LoadSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
+    ASSERT_TRUE(LoadSettings(sauvervorn));
     ExpectSameFields(sauvervorn, loaded);
 }
 
@@ -363,7 +359,7 @@ TEST_F(SettingsFileTest, LanguageLineReadings) {
 TEST_F(SettingsFileTest, ChooserRewritesReplaceOnlyTheFirstLine) {
     sauvervorn = DistinctSnapshot();
     sauvervorn.language = 3;
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     for (const std::string ending : {"\n", "\r\n"}) {
         std::vector<std::string> lines = FileLines();
         dir_.Write("vorn.ini", JoinLines(lines, ending));
@@ -379,7 +375,7 @@ TEST_F(SettingsFileTest, ChooserRewritesReplaceOnlyTheFirstLine) {
         EXPECT_EQ(ReadFile(Path()), "0 10 0  tovesk3  " + rest);
 
         sauvervorn = SettingsSnapshot{};
-        EXPECT_TRUE(LoadSettings()) << "the next start keeps every setting";
+        EXPECT_TRUE(LoadSettings(sauvervorn)) << "the next start keeps every setting";
         EXPECT_EQ(sauvervorn.LE_Comp_Input, DistinctSnapshot().LE_Comp_Input);
     }
 }
@@ -401,7 +397,7 @@ TEST_F(SettingsFileTest, UnwritableFolderSavesNothing) {
     setenv("XDG_CONFIG_HOME", blocker.c_str(), 1);
 
     sauvervorn = DistinctSnapshot();
-    EXPECT_FALSE(SaveSettings());
+    EXPECT_FALSE(SaveSettings(sauvervorn));
     EXPECT_FALSE(RewriteLanguageLine(0, 5, 0, " tovesk3"));
     EXPECT_EQ(sauvervorn.CLB_Lots_Fichiers.size(), 3u) << "an unsaved list is kept";
 
@@ -422,7 +418,7 @@ TEST_F(SettingsFileTest, UnwritableFolderSavesNothing) {
 // for it): the old file stays as it was and no temporary file is left.
 TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole) {
     sauvervorn = DistinctSnapshot();
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings(sauvervorn));
     const std::string before = ReadFile(Path());
 
     const pid_t child = fork();
@@ -433,7 +429,7 @@ TEST_F(SettingsFileTest, FailedSaveLeavesTheOldFileWhole) {
         setrlimit(RLIMIT_FSIZE, &limit);
         sauvervorn = DistinctSnapshot();
         sauvervorn.LE_Comp_Input = std::string(4096, 'n');
-        _exit(SaveSettings() ? 1 : 0);
+        _exit(SaveSettings(sauvervorn) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

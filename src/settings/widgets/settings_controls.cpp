@@ -207,29 +207,29 @@ void CaptureLanguageLine(const QWidget& mainForm, SettingsSnapshot& s) {
 
 }  // namespace
 
-void ApplySettings(QWidget& mainForm) {
+void ApplySettings(QWidget& mainForm, const SettingsSnapshot& settings) {
     const auto fields = SettingsFields();
     const auto count =
-        std::min<size_t>(fields.size(), static_cast<size_t>(std::max(sauvervorn.fieldsRead, 0)));
+        std::min<size_t>(fields.size(), static_cast<size_t>(std::max(settings.fieldsRead, 0)));
     for (const SettingsField& field : fields.first(count)) {
         switch (field.kind) {
             case FieldKind::Text:
-                ApplyText(mainForm, field.control, sauvervorn.*field.text);
+                ApplyText(mainForm, field.control, settings.*field.text);
                 break;
             case FieldKind::FileList:
-                ApplyFileList(mainForm, field.control, sauvervorn.CLB_Lots_Fichiers);
+                ApplyFileList(mainForm, field.control, settings.CLB_Lots_Fichiers);
                 break;
             case FieldKind::Reserved:
                 break;
             default:
-                ApplyNumber(mainForm, field, sauvervorn.*field.number);
+                ApplyNumber(mainForm, field, settings.*field.number);
                 break;
         }
     }
 }
 
-void CaptureSettings(const QWidget& mainForm) {
-    SettingsSnapshot& s = sauvervorn;
+void CaptureSettings(const QWidget& mainForm, SettingsSnapshot& settings) {
+    SettingsSnapshot& s = settings;
     CaptureLanguageLine(mainForm, s);
     for (const SettingsField& field : SettingsFields()) {
         switch (field.kind) {
