@@ -44,10 +44,6 @@ PipelineOptions PipelineFor(unsigned threads, const std::atomic<bool>* cancel,
     return {threads, ChunksInFlight(threads, bytes_per_chunk), cancel};
 }
 
-std::size_t MaxStored(std::uint32_t block_size) {
-    return 2 * block_size + 1024 + kBlockHeaderSize;
-}
-
 // The room a block may take when it is encoded without compression.
 std::size_t MaxEncoded(std::uint32_t block_size) {
     return block_size + block_size / 128 + 16;
@@ -213,6 +209,14 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
     DecodedImage output(iso_path, input, options);
     output.Reserve(size);
     const std::uint32_t per_chunk = kDecodeChunkBytes / block;
+    // The window is sized by the longest run of the file one chunk reads, not
+    // by the worst a block could take: real chunks read about half their image
+    // size, and a bound twice that would leave most cores without a chunk.
+    std::uint64_t longest_span = 0;
+    for (std::uint64_t first = 0; first < blocks; first += per_chunk) {
+        const std::uint64_t end = std::min<std::uint64_t>(first + per_chunk, blocks);
+        longest_span = std::max<std::uint64_t>(longest_span, offsets[end] - offsets[first]);
+    }
     auto prepare = [&](Chunk& chunk) {
         const std::uint64_t first = chunk.index * per_chunk;
         const std::uint64_t count = std::min<std::uint64_t>(per_chunk, blocks - first);
@@ -274,10 +278,10 @@ CodecSummary DecompressJso(const std::string& jso_path, const std::string& iso_p
                 {offsets[std::min(blocks, (chunk.index + 1) * per_chunk)], file_size, done});
         }
     };
-    RunChunkPipeline(
-        CeilDiv(blocks, per_chunk),
-        PipelineFor(options.threads, options.cancel, per_chunk * (block + MaxStored(block))),
-        prepare, consume);
+    RunChunkPipeline(CeilDiv(blocks, per_chunk),
+                     PipelineFor(options.threads, options.cancel,
+                                 std::uint64_t{per_chunk} * block + longest_span),
+                     prepare, consume);
     if (check_md5) {
         std::array<std::uint8_t, MD5_DIGEST_SIZE> md5_result{};
         md5_digest(&md5, MD5_DIGEST_SIZE, md5_result.data());
