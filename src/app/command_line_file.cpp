@@ -11,8 +11,12 @@
 
 #include "app/main_window.h"
 #include "engine/file_argument.h"
+#include "i18n/catalogue.h"
+#include "i18n/messages.h"
 #include "i18n/widgets/U_langue.h"
+#include "platform/file_info.h"
 #include "platform/program_paths.h"
+#include "ui/dialogs.h"
 
 namespace ostrel {
 
@@ -37,6 +41,12 @@ void OpenCommandLineFile(const QStringList& arguments, Shell& shell) {
         }
         // The tools run in another folder: the path must not depend on ours.
         const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+        // As for a dropped file: a missing file or a folder leaves the page
+        // as it was, so that no new input is paired with the last output.
+        if (!FileExistsW(QFile::encodeName(path).toStdString())) {
+            ShowNotice(CatalogueText(Msg::kDroppedFileMissing));
+            return;
+        }
         const bool decompress = PageForFileArgument(QFile::encodeName(path).toStdString()) ==
                                 ArgumentPage::kDecompression;
         JobPageControls& page = decompress ? controls.decompression.job : controls.compression.job;

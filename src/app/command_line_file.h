@@ -11,7 +11,8 @@ namespace ostrel {
 
 // `arguments` as QCoreApplication::arguments() gives them (the program's own
 // name first, Qt's options removed). The first other argument is the file;
-// options ("-x", "--x") are ignored. Nothing happens without one. The page
+// options ("-x", "--x") are ignored. Nothing happens without one. A file
+// that does not exist, or a folder, is refused with a notice. The page
 // stays shown when the language chooser of a first start is confirmed.
 void OpenCommandLineFile(const QStringList& arguments, Shell& shell);
 

@@ -132,6 +132,10 @@ class OneProgramTest : public ::testing::Test {
         }
         folder_.Write("vorn.ini", "0 0 0  tovesk3  \n0.4.0.3\n");
         std::filesystem::create_directory(folder_.File("sub"));
+        // The files the starts are given: a missing one would be refused.
+        for (const char* image : {"sub/game.iso", "game.iso", "disc.cso"}) {
+            folder_.Write(image, "x");
+        }
         // The socket goes to the user's runtime folder: one of the test's own.
         std::filesystem::permissions(runtime_.path(), std::filesystem::perms::owner_all);
         saved_ = {Saved("XDG_RUNTIME_DIR"), Saved("HOME"), Saved("QT_QPA_PLATFORM")};
