@@ -452,8 +452,14 @@ void SingleJobPage::FinishSingleJob() {
         // it where the tool got to.
         job_->gauge->SetProgress(failed ? job_->percent.load() : 100);
         if (failed) {
-            // A stopped or failed job has no time left to show.
+            // A stopped or failed job has no time left to show, nor a ratio
+            // or size of an output it did not finish.
             displays_->remainingHeld->Clear();
+            if (job_->ratioPie != nullptr) {
+                job_->ratioPie->SetAngles(360, 359);
+                job_->ratioLabel->SetText("");
+                job_->sizeLabel->SetText("");
+            }
             if (!listing) {
                 JobOutcome outcome;
                 outcome.outcome =

@@ -29,6 +29,7 @@
 #include "support/recording_system_actions.h"
 #include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/ratio_pie.h"
 
 namespace ostrel::test {
 namespace {
@@ -573,6 +574,7 @@ TEST_F(SingleJobTest, AStoppedJobLeavesTheGaugeWhereTheToolGotTo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gauge);
+        const bool compression = &c.page == &Jobs().Compression();
         ReplaceTool("ciso", std::string("printf '") + c.line + "\\r'\nexec sleep 30\n");
         SetText(c.input, c.source);
         SetText(c.output, data_.File("out.bin"));
@@ -583,11 +585,23 @@ TEST_F(SingleJobTest, AStoppedJobLeavesTheGaugeWhereTheToolGotTo) {
             c.page, [&] { c.page.Go(); },
             [&] {
                 EXPECT_TRUE(QTest::qWaitFor(
-                    [&] { return Find<TCGauge>(c.gauge)->Progress() == 25; }, 10000));
+                    [&] {
+                        return Find<TCGauge>(c.gauge)->Progress() == 25 &&
+                               (!compression || !Find<QLabel>("L_Comp_Taux")->text().isEmpty());
+                    },
+                    10000));
                 c.page.Stop();
             });
         EXPECT_EQ(dialogs_.messages, std::vector<std::string>{CatalogueText(36)});
         EXPECT_EQ(Find<TCGauge>(c.gauge)->Progress(), 25) << "a stop does not fill the gauge";
+        if (compression) {
+            // The ratio and size were of an output that is gone: the pie shows
+            // whole again and its texts are cleared, as the remaining time is.
+            EXPECT_EQ(Find<QLabel>("L_Comp_Taux")->text(), "");
+            EXPECT_EQ(Find<QLabel>("L_Comp_Taille")->text(), "");
+            EXPECT_EQ(Find<RatioPie>("Pie_Comp")->StartAngle(), 360);
+            EXPECT_EQ(Find<RatioPie>("Pie_Comp")->EndAngle(), 359);
+        }
     }
 }
 
