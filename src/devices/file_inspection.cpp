@@ -75,6 +75,11 @@ QJsonObject ObjectOf(std::string_view output, std::string* error) {
             *error = "crc32 gave no answer";
         }
     }
+    // A file crc32 could not read comes as an object naming the error.
+    if (const QJsonValue failure = document.object()["error"]; failure.isString()) {
+        *error = failure.toString().toStdString();
+        return {};
+    }
     return document.object();
 }
 

@@ -388,5 +388,66 @@ TEST_F(FileInspection, AnIsoGivesItsVolumeTitleAndDiscId) {
     EXPECT_EQ(noImage.output, "Cannot read " + iso_ + ": not a CSO, DAX, JSO or ISO file\n");
 }
 
+// A program reading --json must get JSON back when the file cannot be read,
+// with the line the plain form prints as its error.
+TEST_F(FileInspection, JsonFailuresAreObjectsWithTheirError) {
+    const std::string missing = temp_.File("missing.cso");
+    const std::string foreign = temp_.Write("foreign.cso", std::string(40000, 'x'));
+    for (const std::string& path : {missing, temp_.path(), foreign}) {
+        for (const char* mode : {"--info", "--check"}) {
+            SCOPED_TRACE(path + " " + mode);
+            const ToolRun plain = RunTool(kCrc32, {mode, path});
+            const ToolRun json = RunTool(kCrc32, {mode, "--json", path});
+            EXPECT_EQ(json.exitCode, 1);
+            QJsonParseError parse{};
+            const QJsonDocument document =
+                QJsonDocument::fromJson(QByteArray::fromStdString(json.output), &parse);
+            ASSERT_TRUE(document.isObject()) << json.output;
+            EXPECT_EQ(document.object()["error"].toString().toStdString() + "\n", plain.output);
+            EXPECT_EQ(document.object()["file"].toString().toStdString(), path);
+        }
+    }
+}
+
+// A cut ISO is no whole image: --info says how it is cut and fails.
+TEST_F(FileInspection, ACutIsoIsSaidToBeCut) {
+    const std::string whole =
+        ReadFile(WriteIsoImage(temp_.File("whole.iso"), PspDiscEntries()).path);
+    ASSERT_GT(whole.size(), 40000u);
+    const std::string sectors = std::to_string(whole.size() / 2048) + " sectors";
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"whole.iso", whole, {"volume size: " + sectors, "image: whole\n"}},
+        {"odd.iso", whole + "abc", {"cut: the size is not a whole number", "image: cut\n"}},
+        {"short.iso",
+         whole.substr(0, 20 * 2048),
+         {"volume size: " + sectors, std::to_string(whole.size() - 20 * 2048) + " bytes short",
+          "image: cut\n"}},
+        {"both.iso",
+         whole.substr(0, 40000),
+         {"not a whole number", std::to_string(whole.size() - 40000) + " bytes short",
+          "image: cut\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = temp_.Write(c.name, c.bytes);
+        const bool isWhole = c.name == "whole.iso";
+        const ToolRun info = RunTool(kCrc32, {"--info", path});
+        EXPECT_EQ(info.exitCode, isWhole ? 0 : 1) << info.output;
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(info.output.find(line), std::string::npos) << line << "\n" << info.output;
+        }
+        const ToolRun json = RunTool(kCrc32, {"--info", "--json", path});
+        EXPECT_EQ(json.exitCode, info.exitCode);
+        const QJsonObject facts =
+            QJsonDocument::fromJson(QByteArray::fromStdString(json.output)).object();
+        EXPECT_EQ(facts["whole"].toBool(), isWhole) << json.output;
+        EXPECT_EQ(facts["volume_sectors"].toInteger(), static_cast<qint64>(whole.size() / 2048));
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::test

@@ -17,6 +17,7 @@ namespace {
 constexpr std::uint64_t kDescriptorOffset = 16 * kIsoSectorSize;
 constexpr std::size_t kVolumeIdAt = 40;
 constexpr std::size_t kVolumeIdLength = 32;
+constexpr std::size_t kVolumeSectorsAt = 80;  // little-endian half of a both-endian field
 // PARAM.SFO and UMD_DATA.BIN are a few hundred bytes; more is not theirs.
 constexpr std::uint64_t kMaxSmallFile = 64 * 1024;
 constexpr std::size_t kSfoHeaderSize = 0x14;
@@ -98,6 +99,7 @@ IsoIdentity ReadIsoIdentity(const std::string& image_path) {
         return identity;
     }
     identity.is_iso = true;
+    identity.volume_sectors = Get32(descriptor, kVolumeSectorsAt);
     identity.volume = Printable(std::string(
         reinterpret_cast<const char*>(descriptor.data() + kVolumeIdAt), kVolumeIdLength));
     const IsoListing listing = ListIsoFiles(image_path);

@@ -207,9 +207,15 @@ std::string SurveyJson(const std::string& path, const ContainerSurvey& survey) {
            ",\"plays_on_psp\":" + Bool(survey.PlaysOnPsp()) + "}\n";
 }
 
+std::string ErrorJson(const std::string& path, const std::string& line) {
+    return "{\"file\":" + JsonString(path) + ",\"error\":" + JsonString(line) + "}\n";
+}
+
 std::string IsoText(const std::string& path, const codec::IsoIdentity& identity) {
     std::string text = "file: " + path + "\nformat: ISO\n";
     text += "image size: " + Number(identity.image_size) + " bytes\n";
+    text += "volume size: " + Number(identity.volume_sectors) + " sectors (" +
+            Number(identity.VolumeBytes()) + " bytes)\n";
     text += "volume: " + identity.volume + "\n";
     if (!identity.title.empty()) {
         text += "title: " + identity.title + "\n";
@@ -217,13 +223,23 @@ std::string IsoText(const std::string& path, const codec::IsoIdentity& identity)
     if (!identity.disc_id.empty()) {
         text += "disc ID: " + identity.disc_id + "\n";
     }
-    return text;
+    if (!identity.WholeSectors()) {
+        text += "cut: the size is not a whole number of 2048-byte sectors\n";
+    }
+    if (identity.Short()) {
+        text += "cut: " + Number(identity.VolumeBytes() - identity.image_size) +
+                " bytes short of the volume\n";
+    }
+    return text + "image: " + (identity.Whole() ? "whole" : "cut") + "\n";
 }
 
 std::string IsoJson(const std::string& path, const codec::IsoIdentity& identity) {
     return "{\"file\":" + JsonString(path) +
            ",\"format\":\"ISO\",\"image_size\":" + Number(identity.image_size) +
-           ",\"volume\":" + JsonString(identity.volume) +
+           ",\"volume_sectors\":" + Number(identity.volume_sectors) +
+           ",\"whole_sectors\":" + Bool(identity.WholeSectors()) +
+           ",\"short_of_volume\":" + Bool(identity.Short()) +
+           ",\"whole\":" + Bool(identity.Whole()) + ",\"volume\":" + JsonString(identity.volume) +
            ",\"title\":" + JsonString(identity.title) +
            ",\"disc_id\":" + JsonString(identity.disc_id) + "}\n";
 }

@@ -20,6 +20,10 @@ std::string IsoJson(const std::string& path, const codec::IsoIdentity& identity)
 std::string CheckText(const std::string& path, const codec::ContainerCheck& check);
 std::string CheckJson(const std::string& path, const codec::ContainerCheck& check);
 
+// The object --json prints when the file cannot be read: `line` is what
+// the plain form prints.
+std::string ErrorJson(const std::string& path, const std::string& line);
+
 // `text` as a JSON string, quotes included.
 std::string JsonString(const std::string& text);
 

@@ -6,8 +6,10 @@
 // written. The program compares it with the ISO's to verify a conversion.
 // crc32 --info [--json] FILE: what a CSO, DAX or JSO holds (header, block
 // counts, index faults) and the PSP firmware's rules it breaks, ending with
-// "plays on a PSP: yes" or "no"; for an ISO its volume, title and disc ID.
-// Exit 0 when the file was read whole, 1 when it is damaged or unreadable.
+// "plays on a PSP: yes" or "no"; for an ISO its volume, title and disc ID,
+// and whether the file is cut short of its volume or of whole sectors.
+// Exit 0 when the file was read whole, 1 when it is damaged, cut or
+// unreadable. With --json a failure is an object with an "error" field.
 // crc32 --check [--json] FILE: every block decoded on every core, every
 // fault named with its block, the image's CRC-32; exit 0 only when intact.
 // crc32 --zeroed RANGES FILE: the file's CRC-32 with the 2048-byte sectors
@@ -65,21 +67,29 @@ int Print(const std::string& text, int exit_code) {
     return std::fflush(stdout) == 0 ? exit_code : 1;
 }
 
-// Runs `work`, turning a failure into the one line the other modes print.
+// Runs `work`, turning a failure into the one line the other modes print;
+// with `json` that line is the error of an object a program can read.
 template <typename Work>
-int Guarded(const char* path, Work work) {
+int Guarded(const char* path, bool json, Work work) {
+    std::string reason;
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "Cannot read %s: out of memory\n", path);
+        reason = "out of memory";
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Cannot read %s: %s\n", path, error.what());
+        reason = error.what();
+    }
+    const std::string line = std::string("Cannot read ") + path + ": " + reason;
+    if (json) {
+        Print(ostrel::tools::ErrorJson(path, line), 1);
+    } else {
+        std::fprintf(stderr, "%s\n", line.c_str());
     }
     return 1;
 }
 
 int Info(const char* path, bool json) {
-    return Guarded(path, [&] {
+    return Guarded(path, json, [&] {
         if (ostrel::codec::ContainerKindOf(path) == ostrel::codec::ContainerKind::kNone) {
             const ostrel::codec::IsoIdentity identity = ostrel::codec::ReadIsoIdentity(path);
             if (!identity.is_iso) {
@@ -87,7 +97,7 @@ int Info(const char* path, bool json) {
             }
             return Print(json ? ostrel::tools::IsoJson(path, identity)
                               : ostrel::tools::IsoText(path, identity),
-                         0);
+                         identity.Whole() ? 0 : 1);
         }
         const ostrel::codec::InputFile input(path);
         const ostrel::codec::ContainerSurvey survey = ostrel::codec::SurveyContainer(input);
@@ -100,7 +110,7 @@ int Info(const char* path, bool json) {
 int Check(const char* path, bool json) {
     ostrel::codec::DecodeOptions options;
     options.cancel = ostrel::codec::InstallStopSignals();
-    return Guarded(path, [&] {
+    return Guarded(path, json, [&] {
         const ostrel::codec::ContainerCheck check = ostrel::codec::CheckContainer(path, options);
         return Print(
             json ? ostrel::tools::CheckJson(path, check) : ostrel::tools::CheckText(path, check),
