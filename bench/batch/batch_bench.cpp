@@ -18,8 +18,8 @@
 #include <fstream>
 #include <string>
 
-#include "batch/T_chercheiso.h"
 #include "batch/batch_list.h"
+#include "batch/file_search_thread.h"
 #include "batch/iso_search.h"
 #include "engine/ui_bridge.h"
 

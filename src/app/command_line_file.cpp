@@ -13,7 +13,7 @@
 #include "engine/file_argument.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
-#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/language_chooser.h"
 #include "platform/file_info.h"
 #include "platform/program_paths.h"
 #include "ui/dialogs.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/batch_page.h"
+#include "app/batch/page.h"
 #include "app/command_line_file.h"
-#include "app/job_pages.h"
-#include "engine/T_lanceconsole.h"
+#include "app/job_pages/pair.h"
+#include "engine/console_runner.h"
 #include "engine/job_result.h"
 #include "engine/size_format.h"
 #include "i18n/catalogue.h"

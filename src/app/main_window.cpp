@@ -14,9 +14,9 @@
 
 #include "app/choice_lists.h"
 #include "app/job_control.h"
+#include "app/options/skin_tab.h"
 #include "app/own_settings_controls.h"
 #include "app/pages.h"
-#include "app/skin_tab.h"
 #include "engine/completion_actions.h"
 #include "engine/tool_set.h"
 #include "i18n/catalogue.h"

@@ -12,9 +12,9 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/U_pop.h"
-#include "app/U_pop2.h"
-#include "devices/widgets/U_vumeter.h"
+#include "app/compressor_options_window.h"
+#include "app/tool_usage_window.h"
+#include "devices/widgets/cpu_meter_window.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "ui/widgets/screen_place.h"

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
 #include "i18n/site_address.h"

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <utility>
 
-#include "engine/T_lanceconsole.h"
 #include "engine/command_line.h"
 #include "engine/completion_actions.h"
+#include "engine/console_runner.h"
 #include "engine/file_deletion.h"
 #include "engine/job_preparation.h"
 #include "engine/job_result.h"

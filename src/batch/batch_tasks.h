@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/T_lanceconsole.h"
+#include "engine/console_runner.h"
 #include "engine/tache.h"
 
 namespace ostrel {

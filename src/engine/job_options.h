@@ -1,5 +1,5 @@
 // Every option of the Options page that a job uses, as one value. The
-// Options page yields it (ReadJobOptions in app/options_values.h); the pages
+// Options page yields it (ReadJobOptions in app/options/values.h); the pages
 // and the batch read it when a job starts and again when it ends, and hand
 // it on. Nothing here knows a control.
 #pragma once

@@ -2,8 +2,6 @@
 // the program's own windows: the order of tasks on two slots, Stop, deleting
 // inputs, failed and refused tasks, the list and its search, drops, and every
 // format decompressed back byte for byte.
-#include "app/batch_page.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,17 +23,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/batch_files.h"
-#include "app/job_pages.h"
-#include "app/page_drops.h"
-#include "app/single_job_page.h"
+#include "app/batch/files.h"
+#include "app/batch/page.h"
+#include "app/job_pages/drops.h"
+#include "app/job_pages/page.h"
+#include "app/job_pages/pair.h"
 #include "batch/batch_list.h"
-#include "batch/widgets/U_detach_fichier.h"
-#include "batch/widgets/U_wait.h"
+#include "batch/widgets/detached_list_window.h"
 #include "batch/widgets/results_grid.h"
-#include "devices/widgets/U_vumeter.h"
+#include "batch/widgets/wait_window.h"
+#include "devices/widgets/cpu_meter_window.h"
 #include "engine/completion_actions.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/messages.h"
 #include "i18n/widgets/apply_texts.h"
 #include "scripted_file_dialogs.h"

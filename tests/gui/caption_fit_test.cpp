@@ -24,18 +24,18 @@
 #include <set>
 #include <tuple>
 
-#include "app/U_pop.h"
-#include "app/U_pop2.h"
-#include "app/U_skelda.h"
-#include "batch/widgets/U_copy_sg.h"
-#include "batch/widgets/U_detach_fichier.h"
-#include "batch/widgets/U_wait.h"
+#include "app/compressor_options_window.h"
+#include "app/skelda_output_window.h"
+#include "app/tool_usage_window.h"
+#include "batch/widgets/detached_grid_window.h"
+#include "batch/widgets/detached_list_window.h"
 #include "batch/widgets/results_grid.h"
-#include "devices/widgets/U_drive.h"
-#include "devices/widgets/U_vumeter.h"
-#include "engine/widgets/U_resultats.h"
-#include "i18n/widgets/U_langue.h"
+#include "batch/widgets/wait_window.h"
+#include "devices/widgets/cpu_meter_window.h"
+#include "devices/widgets/drive_chooser.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/widgets/apply_texts.h"
+#include "i18n/widgets/language_chooser.h"
 #include "shell_fixture.h"
 
 namespace ostrel::test {

@@ -12,7 +12,7 @@
 
 #include "i18n/catalogue.h"
 #include "i18n/messages.h"
-#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/language_chooser.h"
 #include "shell_fixture.h"
 
 namespace ostrel::test {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <thread>
 
-#include "devices/widgets/U_vumeter.h"
+#include "devices/widgets/cpu_meter_window.h"
 #include "engine/tache.h"
 #include "i18n/catalogue.h"
 #include "support/busy_process.h"

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <functional>
 
-#include "app/job_pages.h"
-#include "app/page_drops.h"
+#include "app/job_pages/drops.h"
+#include "app/job_pages/pair.h"
 #include "app/periphery.h"
 #include "i18n/messages.h"
 #include "shell_fixture.h"

@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/batch_files.h"
-#include "app/batch_page.h"
-#include "app/job_pages.h"
+#include "app/batch/files.h"
+#include "app/batch/page.h"
+#include "app/job_pages/pair.h"
 #include "batch/batch_list.h"
 #include "batch/batch_run.h"
 #include "engine/completion_actions.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/messages.h"
 #include "platform/desktop_buses.h"
 #include "shell_fixture.h"

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/batch_files.h"
-#include "app/batch_page.h"
+#include "app/batch/files.h"
+#include "app/batch/page.h"
 #include "batch/batch_list.h"
 #include "devices/widgets/file_details_window.h"
 #include "i18n/messages.h"

@@ -23,14 +23,14 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/U_pop.h"
-#include "app/U_pop2.h"
+#include "app/compressor_options_window.h"
 #include "app/drop_down_widths.h"
 #include "app/hot_keys.h"
 #include "app/periphery.h"
 #include "app/popup_windows.h"
-#include "batch/widgets/U_copy_sg.h"
-#include "devices/widgets/U_vumeter.h"
+#include "app/tool_usage_window.h"
+#include "batch/widgets/detached_grid_window.h"
+#include "devices/widgets/cpu_meter_window.h"
 #include "i18n/messages.h"
 #include "i18n/site_address.h"
 #include "shell_fixture.h"

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/job_pages.h"
+#include "app/job_pages/pair.h"
 #include "engine/tool_set.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/messages.h"
 #include "platform/program_paths.h"
 #include "shell_fixture.h"

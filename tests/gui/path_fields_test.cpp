@@ -2,7 +2,7 @@
 // named from the input, the format's label, the completion list, the double
 // click, every file and folder button with its dialog, and the compressor
 // settings' rules.
-#include "app/path_fields.h"
+#include "app/job_pages/path_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,6 @@
 // The PSP controls of the Options page against volumes the tests mount in
 // a fake mount table: the drive chooser, the detection and its messages, the
 // folder's colour, and a finished job's copy into the PSP's ISO folder.
-#include "app/psp_options.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
@@ -16,10 +14,11 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
-#include "app/job_pages.h"
-#include "devices/widgets/U_drive.h"
+#include "app/job_pages/pair.h"
+#include "app/options/psp.h"
+#include "devices/widgets/drive_chooser.h"
 #include "devices/widgets/drive_combo.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "shell_fixture.h"
 #include "support/fake_volumes.h"
 #include "support/iso_image.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/language_chooser.h"
 #include "platform/program_paths.h"
 #include "settings/settings_file.h"
 #include "shell_fixture.h"

@@ -10,7 +10,7 @@
 #include <csignal>
 
 #include "app/job_control.h"
-#include "i18n/widgets/U_langue.h"
+#include "i18n/widgets/language_chooser.h"
 #include "shell_fixture.h"
 #include "ui/widgets/message_box.h"
 

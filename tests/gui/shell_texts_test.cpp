@@ -13,15 +13,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/U_pop.h"
-#include "app/job_pages.h"
-#include "app/single_job_page.h"
-#include "batch/widgets/U_wait.h"
-#include "devices/widgets/U_vumeter.h"
+#include "app/compressor_options_window.h"
+#include "app/job_pages/page.h"
+#include "app/job_pages/pair.h"
+#include "batch/widgets/wait_window.h"
+#include "devices/widgets/cpu_meter_window.h"
 #include "i18n/messages.h"
-#include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/apply_texts.h"
 #include "i18n/widgets/credit_labels.h"
+#include "i18n/widgets/language_chooser.h"
 #include "shell_fixture.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/path_edit.h"

@@ -18,15 +18,15 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/U_pop.h"
-#include "app/U_pop2.h"
-#include "app/U_skelda.h"
-#include "batch/widgets/U_wait.h"
-#include "devices/widgets/U_vumeter.h"
-#include "engine/widgets/U_resultats.h"
+#include "app/compressor_options_window.h"
+#include "app/skelda_output_window.h"
+#include "app/tool_usage_window.h"
+#include "batch/widgets/wait_window.h"
+#include "devices/widgets/cpu_meter_window.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/catalogue.h"
-#include "i18n/widgets/U_langue.h"
 #include "i18n/widgets/flags.h"
+#include "i18n/widgets/language_chooser.h"
 #include "shell_fixture.h"
 
 namespace ostrel::test {

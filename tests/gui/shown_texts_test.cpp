@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/job_pages.h"
-#include "app/single_job_page.h"
+#include "app/job_pages/page.h"
+#include "app/job_pages/pair.h"
 #include "i18n/catalogue.h"
 #include "shell_fixture.h"
 #include "ui/shown_path.h"

@@ -14,14 +14,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/U_skelda.h"
-#include "app/job_pages.h"
-#include "app/page_drops.h"
+#include "app/job_pages/drops.h"
+#include "app/job_pages/pair.h"
+#include "app/skelda_output_window.h"
 #include "devices/crc32_check.h"
 #include "devices/file_inspection.h"
-#include "engine/T_lanceconsole.h"
+#include "engine/console_runner.h"
 #include "engine/files_in_use.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/messages.h"
 #include "shell_fixture.h"
 #include "support/iso_image.h"

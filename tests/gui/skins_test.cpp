@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <map>
 
-#include "app/U_pop.h"
-#include "app/skin_tab.h"
-#include "batch/widgets/U_copy_sg.h"
-#include "devices/widgets/U_vumeter.h"
-#include "i18n/widgets/U_langue.h"
+#include "app/compressor_options_window.h"
+#include "app/options/skin_tab.h"
+#include "batch/widgets/detached_grid_window.h"
+#include "devices/widgets/cpu_meter_window.h"
 #include "i18n/widgets/credit_labels.h"
+#include "i18n/widgets/language_chooser.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/readable_colour.h"

@@ -12,7 +12,7 @@
 
 #include "app/periphery.h"
 #include "app/web_links.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/messages.h"
 #include "shell_fixture.h"
 #include "ui/version_fetch.h"

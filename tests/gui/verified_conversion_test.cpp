@@ -18,9 +18,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/job_pages.h"
+#include "app/job_pages/pair.h"
 #include "engine/conversion_check.h"
-#include "engine/widgets/U_resultats.h"
+#include "engine/widgets/result_window.h"
 #include "i18n/messages.h"
 #include "platform/paths.h"
 #include "settings/own_settings.h"

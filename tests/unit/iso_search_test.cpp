@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "batch/T_chercheiso.h"
 #include "batch/extension_filter.h"
+#include "batch/file_search_thread.h"
 #include "engine/ui_bridge.h"
 #include "i18n/catalogue.h"
 #include "support/temp_dir.h"
