@@ -2,16 +2,12 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QFile>
 #include <algorithm>
 #include <utility>
 
-namespace ostrel {
+#include "platform/locale_names.h"
 
-QString ShownPath(const std::string& path) {
-    return QFile::decodeName(
-        QByteArray::fromRawData(path.data(), static_cast<qsizetype>(path.size())));
-}
+namespace ostrel {
 
 BatchList::BatchList(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -105,7 +101,7 @@ void BatchList::SortByName() {
     std::vector<Keyed> keyed;
     keyed.reserve(entries_.size());
     for (Entry& entry : entries_) {
-        keyed.push_back({collator.sortKey(ShownPath(entry.path).toCaseFolded()), std::move(entry)});
+        keyed.push_back({collator.sortKey(LocalText(entry.path).toCaseFolded()), std::move(entry)});
     }
     std::sort(keyed.begin(), keyed.end(),
               [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
@@ -145,7 +141,7 @@ QVariant BatchList::data(const QModelIndex& index, int role) const {
     const Entry& entry = entries_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-            return ShownPath(entry.path);
+            return LocalText(entry.path);
         case Qt::CheckStateRole:
             return entry.checked ? Qt::Checked : Qt::Unchecked;
         case Qt::UserRole:

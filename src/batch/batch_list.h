@@ -76,7 +76,4 @@ class BatchList : public QAbstractListModel {
     std::vector<Entry> entries_;
 };
 
-// The shown text of a path (its bytes decoded as file names are).
-QString ShownPath(const std::string& path);
-
 }  // namespace ostrel

@@ -31,6 +31,7 @@
 #include "platform/file_info.h"
 #include "platform/program_paths.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/file_dialogs.h"
 
 namespace ostrel {
@@ -185,7 +186,7 @@ void BatchFiles::Drop(const QStringList& paths, QPoint globalPos) {
     }
     const QString item = paths.last();
     if (QFile::decodeName(QFile::encodeName(item)) != item) {
-        ShowNotice(CatalogueText(Msg::kPathNotEightBit) + item.toStdString() + "\n");
+        ShowNotice(CatalogueText(Msg::kPathNotEightBit) + ShownPath(item).toStdString() + "\n");
         return;
     }
     page_.outputFolder.edit->setText(FolderOfDroppedItem(item));
@@ -220,7 +221,7 @@ void BatchFiles::StartSearch(SearchMode mode, std::vector<std::string> paths) {
 
 void BatchFiles::AnimateWait() {
     wait_.show();
-    wait_.Label2()->setText(QString::fromStdString(shown_.Get()));
+    wait_.Label2()->setText(ShownPath(QString::fromStdString(shown_.Get())));
     static const char* const kDots[] = {"", ".", "..", "..."};
     wait_.setWindowTitle(QString::fromStdString(CatalogueText(Msg::kPleaseWait)) + kDots[dots_]);
     dots_ = (dots_ + 1) % 4;

@@ -21,6 +21,7 @@
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/path_edit.h"
 #include "ui/widgets/picture_button.h"
+#include "ui/widgets/shown_path_items.h"
 
 namespace ostrel {
 
@@ -109,6 +110,7 @@ QGroupBox* FilesGroup(QWidget* page, QMenu* popupMenu, BatchPageControls& c) {
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
+    list->setItemDelegate(new ShownPathItems(list));
     scroll->setWidget(list);
     // Details names the entry the menu was opened on; off the entries it is off.
     const auto showMenu = [popupMenu, list, &c](QWidget* from) {

@@ -15,6 +15,7 @@
 #include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 
@@ -90,7 +91,7 @@ bool PageDrops::Drop(const QStringList& paths, QPoint globalPos) {
         return true;
     }
     if (!TravelsAsBytes(path)) {
-        ShowNotice(CatalogueText(Msg::kPathNotEightBit) + path.toStdString() + "\n");
+        ShowNotice(CatalogueText(Msg::kPathNotEightBit) + ShownPath(path).toStdString() + "\n");
         return true;
     }
     const bool compression = page == MainPage::kCompression;
@@ -125,7 +126,7 @@ bool PageDrops::DropOnOptions(const QStringList& paths, QPoint globalPos) {
     if (!paths.isEmpty()) {
         const QString item = paths.last();
         if (!TravelsAsBytes(item)) {
-            ShowNotice(CatalogueText(Msg::kPathNotEightBit) + item.toStdString() + "\n");
+            ShowNotice(CatalogueText(Msg::kPathNotEightBit) + ShownPath(item).toStdString() + "\n");
         } else {
             target->setText(FolderOfDroppedItem(item));
         }

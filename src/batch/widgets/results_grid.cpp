@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/shown_path.h"
 #include "ui/widgets/skin_palette.h"
 
 namespace ostrel {
@@ -53,7 +54,7 @@ void ResultsGridPainter::paint(QPainter* painter, const QStyleOptionViewItem& op
         }
         painter->setFont(cellFont_);
         painter->setPen(ReadableOn(background, row == 0 ? colour_(7) : QColor(Qt::black)));
-        painter->drawText(area, flags, text);
+        painter->drawText(area, flags, column == 0 && row > 0 ? ShownPath(text) : text);
         painter->restore();
         return;
     }

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <utility>
 
+#include "ui/shown_path.h"
+
 namespace ostrel {
 
 DriveCellPainter::DriveCellPainter(Fill fill, Qt::TextElideMode firstColumnElide, QObject* parent)
@@ -26,8 +28,9 @@ void DriveCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              : palette.color(QPalette::Text));
     const QRect inner = option.rect.adjusted(4, 0, -4, 0);
     const Qt::TextElideMode elide = index.column() == 0 ? firstColumnElide_ : Qt::ElideRight;
+    const QString fitted = option.fontMetrics.elidedText(text, elide, inner.width());
     painter->drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      option.fontMetrics.elidedText(text, elide, inner.width()));
+                      index.column() == 0 && !header ? ShownPath(fitted) : fitted);
 }
 
 }  // namespace ostrel

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/widgets/drop_down_width.h"
+#include "ui/widgets/shown_path_items.h"
 
 namespace ostrel {
 
@@ -29,6 +30,7 @@ PathCompletion::PathCompletion(const PathEdit& path, bool foldersOnly, QObject* 
     popup_->setSelectionMode(QAbstractItemView::SingleSelection);
     popup_->setUniformItemSizes(true);
     popup_->setModel(path_.completion->model());
+    popup_->setItemDelegate(new ShownPathItems(popup_));
     popup_->hide();
     connect(popup_, &QListView::pressed, this,
             [this](const QModelIndex& index) { Take(index.row(), false); });
