@@ -16,6 +16,7 @@
 #include "i18n/messages.h"
 #include "platform/file_info.h"
 #include "ui/dialogs.h"
+#include "ui/shown_path.h"
 
 namespace ostrel {
 
@@ -113,8 +114,9 @@ bool BatchRun::BuildTasks(const BatchChoices& choices, const JobOptions& options
             continue;
         }
         const bool replace = DecideInputDeletion(overwrite, true, [&candidate] {
-            return ShowMessageBox(candidate.output + "\n" + CatalogueText(Msg::kOverwriteOutput),
-                                  kMsgConfirmation, kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
+            return ShowMessageBox(
+                ShownPath(candidate.output) + "\n" + CatalogueText(Msg::kOverwriteOutput),
+                kMsgConfirmation, kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
         });
         if (!replace) {
             candidate.job.reset();
@@ -350,7 +352,7 @@ void BatchRun::SettleInput(std::size_t index, int exitCode) {
         if (view_.DeleteInputsTicked()) {
             const JobOptions options = env_.options();
             const bool remove = DecideInputDeletion(deleteAnswer_, options.confirmDelete, [&] {
-                return ShowMessageBox(input + "\n" + CatalogueText(Msg::kDeleteInput),
+                return ShowMessageBox(ShownPath(input) + "\n" + CatalogueText(Msg::kDeleteInput),
                                       kMsgConfirmation,
                                       kBtnYes | kBtnNo | kBtnNoToAll | kBtnYesToAll);
             });

@@ -41,6 +41,7 @@
 #include "shell_fixture.h"
 #include "support/iso_image.h"
 #include "support/recording_system_actions.h"
+#include "ui/shown_path.h"
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/picture_button.h"
 #include "ui/widgets/skin_window.h"
@@ -271,8 +272,8 @@ TEST_F(BatchPageTest, NoToAllKeepsEveryLaterInputWithoutAskingAgain) {
     Tick(Controls().options.confirmDelete, true);
     dialogs_.answer = kResultNoToAll;
     RunBatch();
-    EXPECT_EQ(dialogs_.messages,
-              std::vector<std::string>{inputs[0] + "\n" + CatalogueText(Msg::kDeleteInput)});
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{ShownPath(inputs[0]) + "\n" +
+                                                          CatalogueText(Msg::kDeleteInput)});
     for (const std::string& input : inputs) {
         EXPECT_TRUE(fs::exists(input)) << input;
     }
@@ -875,7 +876,7 @@ TEST_F(BatchPageTest, AnExistingOutputIsReplacedOnlyWhenTheUserSaysSo) {
     }
     List().Append(inputs);
     const auto question = [&](std::size_t i) {
-        return outputs[i] + "\n" + CatalogueText(Msg::kOverwriteOutput);
+        return ShownPath(outputs[i]) + "\n" + CatalogueText(Msg::kOverwriteOutput);
     };
     const auto older = [](const std::string& path) { return ReadFile(path) == "older"; };
     // Yes replaces a, No keeps b, No to all keeps c and d unasked; e is new.
@@ -1032,8 +1033,8 @@ TEST_F(BatchPageTest, OneDeletionQuestionAtATimeAndItsAnswerForAllHoldsForTheOth
         dialogs_.messages.clear();
         dialogs_.answer = answer;
         RunBatch();
-        EXPECT_EQ(dialogs_.messages,
-                  std::vector<std::string>{early + "\n" + CatalogueText(Msg::kDeleteInput)});
+        EXPECT_EQ(dialogs_.messages, std::vector<std::string>{ShownPath(early) + "\n" +
+                                                              CatalogueText(Msg::kDeleteInput)});
         EXPECT_EQ(fs::exists(early), answer == kResultNoToAll);
         EXPECT_EQ(fs::exists(late), answer == kResultNoToAll);
         EXPECT_EQ(SummaryLine(0), " : 2 / 2");

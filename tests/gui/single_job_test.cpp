@@ -734,7 +734,9 @@ TEST_F(SingleJobTest, ARarArchiveIsListedAndItsFirstImageExtracted) {
     RunJob(Jobs().Decompression(), [&] { Jobs().Decompression().ListArchive(archive); });
     ASSERT_EQ(dialogs_.messages.size(), 2u);
     EXPECT_EQ(dialogs_.messages[0], CatalogueText(202));
-    EXPECT_EQ(dialogs_.messages[1], CatalogueText(203) + "discs/first.iso" + CatalogueText(204));
+    EXPECT_EQ(
+        dialogs_.messages[1],
+        CatalogueText(203) + ShownPath(std::string_view("discs/first.iso")) + CatalogueText(204));
     const std::string proposed = Find<QLineEdit>("LE_Dec_Output")->text().toStdString();
     EXPECT_EQ(proposed, data_.File("first.iso"));
     // The listing's placeholder output is never shown as a file name.

@@ -527,7 +527,7 @@ void SingleJobPage::FinishArchiveListing() {
     if (images.size() > 1) {
         ShowNotice(CatalogueText(Msg::kArchiveHasSeveralIsos));
     }
-    if (AskYesNo(CatalogueText(Msg::kArchiveIsoFoundBefore) + images.front() +
+    if (AskYesNo(CatalogueText(Msg::kArchiveIsoFoundBefore) + ShownPath(images.front()) +
                  CatalogueText(Msg::kArchiveIsoFoundAfter))) {
         // The extraction drops the entry's folders, so the proposal does too.
         page_.output.edit->setText(
