@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,56 +61,20 @@ std::optional<int64_t> BytesReadBy(pid_t pid) {
 
 T_CRC32::T_CRC32(std::string tool, std::string path, Show show)
     : tool_(std::move(tool)),
-      path_(std::move(path)),
       show_(std::move(show)),
-      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    thread_ = std::thread([this] { Execute(); });
-}
+      run_(
+          Crc32CommandLine(tool_, path), path, kCapacity,
+          [this](int percent) {
+              show_({WaitingText(percent), {}});
+          },
+          [this](const CaptureResult& result) {
+              if (result.started) {
+                  show_({"CRC32: " + result.output, {}});
+              } else {
+                  show_({"CRC32: ", ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", tool_)});
+              }
+          }) {}
 
-T_CRC32::~T_CRC32() {
-    Stop();
-}
-
-void T_CRC32::Stop() {
-    cancel_ = true;
-    if (wake_.valid()) {
-        const uint64_t one = 1;
-        (void)!::write(wake_.get(), &one, sizeof one);
-    }
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
-
-void T_CRC32::Execute() {
-    show_({WaitingText(-1), {}});
-    const int64_t size = GetFileSize64(path_);
-    CaptureWatch watch;
-    watch.cancel = &cancel_;
-    watch.wakeFd = wake_.get();
-    int shown = -1;
-    watch.tick = [this, size, &shown](pid_t pid) {
-        const std::optional<int64_t> read = BytesReadBy(pid);
-        if (!read || size <= 0) {
-            return;
-        }
-        // The file is read once; what else the tool reads is small.
-        const int percent = static_cast<int>(std::min<int64_t>(99, *read * 100 / size));
-        if (percent != shown) {
-            shown = percent;
-            show_({WaitingText(percent), {}});
-        }
-    };
-    const std::vector<std::string> argv = Crc32CommandLine(tool_, path_);
-    const CaptureResult result = RunAndCapture(argv, kCapacity, watch);
-    if (!cancel_) {
-        if (result.started) {
-            show_({"CRC32: " + result.output, {}});
-        } else {
-            show_({"CRC32: ", ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", tool_)});
-        }
-    }
-    finished_ = true;
-}
+T_CRC32::~T_CRC32() = default;
 
 }  // namespace ostrel

@@ -16,19 +16,14 @@
 
 #include <sys/types.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "platform/captured_run.h"
-#include "platform/unique_fd.h"
+#include "devices/file_reading_run.h"
 
 namespace ostrel {
 
@@ -63,21 +58,15 @@ class T_CRC32 {
     T_CRC32& operator=(const T_CRC32&) = delete;
 
     // Ends the tool and waits for the worker; nothing more is shown.
-    void Stop();
-    bool Finished() const { return finished_.load(); }
+    void Stop() { run_.Stop(); }
+    bool Finished() const { return run_.Finished(); }
 
     static constexpr std::size_t kCapacity = 4096;
 
   private:
-    void Execute();
-
     std::string tool_;
-    std::string path_;
     Show show_;
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
-    UniqueFd wake_;
-    std::thread thread_;
+    FileReadingRun run_;  // last: its worker uses the members above
 };
 
 }  // namespace ostrel

@@ -1,6 +1,5 @@
 #include "devices/file_inspection.h"
 
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -220,59 +219,26 @@ FileFacts ReadFileFacts(const std::string& tool, const std::string& path) {
 
 FileCheck::FileCheck(std::string tool, std::string path, Progress progress, Done done)
     : tool_(std::move(tool)),
-      path_(std::move(path)),
       progress_(std::move(progress)),
       done_(std::move(done)),
-      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    thread_ = std::thread([this] { Execute(); });
-}
+      run_(
+          CheckCommandLine(tool_, path), path, kAnswerCapacity,
+          [this](int percent) {
+              if (percent >= 0) {
+                  progress_(percent);
+              }
+          },
+          [this](const CaptureResult& run) {
+              CheckOutcome outcome;
+              if (run.started) {
+                  outcome = ParseCheckOutcome(run.output);
+              } else {
+                  outcome.error = ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", tool_);
+              }
+              done_(outcome);
+          }) {}
 
-FileCheck::~FileCheck() {
-    Stop();
-}
-
-void FileCheck::Stop() {
-    cancel_ = true;
-    if (wake_.valid()) {
-        const uint64_t one = 1;
-        (void)!::write(wake_.get(), &one, sizeof one);
-    }
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-}
-
-void FileCheck::Execute() {
-    const int64_t size = GetFileSize64(path_);
-    CaptureWatch watch;
-    watch.cancel = &cancel_;
-    watch.wakeFd = wake_.get();
-    int shown = -1;
-    watch.tick = [this, size, &shown](pid_t pid) {
-        const std::optional<int64_t> read = BytesReadBy(pid);
-        if (!read || size <= 0) {
-            return;
-        }
-        // The tool reads the file once; 100 waits for its answer.
-        const int percent = static_cast<int>(std::min<int64_t>(99, *read * 100 / size));
-        if (percent != shown) {
-            shown = percent;
-            progress_(percent);
-        }
-    };
-    const std::vector<std::string> argv = CheckCommandLine(tool_, path_);
-    const CaptureResult run = RunAndCapture(argv, kAnswerCapacity, watch);
-    if (!cancel_) {
-        CheckOutcome outcome;
-        if (run.started) {
-            outcome = ParseCheckOutcome(run.output);
-        } else {
-            outcome.error = ReplaceMark(CatalogueText(Msg::kToolMissing), "%s", tool_);
-        }
-        done_(outcome);
-    }
-    finished_ = true;
-}
+FileCheck::~FileCheck() = default;
 
 FactTexts FactLines(const FileFacts& facts) {
     FactTexts texts;

@@ -14,15 +14,13 @@
 // catalogue in the current language.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "platform/unique_fd.h"
+#include "devices/file_reading_run.h"
 
 namespace ostrel {
 
@@ -111,20 +109,14 @@ class FileCheck {
     FileCheck& operator=(const FileCheck&) = delete;
 
     // Ends the tool and waits for the worker; nothing more is reported.
-    void Stop();
-    bool Finished() const { return finished_.load(); }
+    void Stop() { run_.Stop(); }
+    bool Finished() const { return run_.Finished(); }
 
   private:
-    void Execute();
-
     std::string tool_;
-    std::string path_;
     Progress progress_;
     Done done_;
-    std::atomic<bool> cancel_{false};
-    std::atomic<bool> finished_{false};
-    UniqueFd wake_;
-    std::thread thread_;
+    FileReadingRun run_;  // last: its worker uses the members above
 };
 
 // The texts the windows show, in the current language.
